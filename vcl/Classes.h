@@ -1,0 +1,41 @@
+// Components and their ownership: an owner destroys what it owns, and a
+// component that is deleted leaves its owner's list first.
+#pragma once
+
+#include "System.h"
+
+#include <functional>
+#include <vector>
+
+// An event handler; the sender is the component that raised the event.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return FOwner; }
+    const String& Name() const { return FName; }
+    void SetName(String name) { FName = std::move(name); }
+
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int index) const { return FComponents.at(index); }
+    TComponent* FindComponent(const String& name) const;
+
+    // Runs once destruction has been decided, while the whole object is
+    // still intact; FreeComponent calls it right before delete.
+    virtual void BeforeDestruction();
+    bool Destroying() const { return FDestroying; }
+
+private:
+    TComponent* FOwner;
+    String FName;
+    std::vector<TComponent*> FComponents;
+    bool FDestroying = false;
+};
+
+// Destroys a component the way its owner does: BeforeDestruction, then delete.
+void FreeComponent(TComponent* component);

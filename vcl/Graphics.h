@@ -1,0 +1,104 @@
+// Colours, fonts, bitmaps and the canvas that draws on them.
+#pragma once
+
+#include "System.h"
+
+#include <functional>
+#include <memory>
+
+class QImage;
+
+// A colour as 0x00BBGGRR.
+using TColor = std::uint32_t;
+
+constexpr TColor RGB(int r, int g, int b)
+{
+    return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
+}
+
+constexpr TColor clBlack = RGB(0, 0, 0);
+constexpr TColor clWhite = RGB(255, 255, 255);
+constexpr TColor clRed = RGB(255, 0, 0);
+constexpr TColor clNavy = RGB(0, 0, 128);
+constexpr TColor clMaroon = RGB(128, 0, 0);
+constexpr TColor clMoneyGreen = RGB(192, 220, 192);
+
+constexpr int GetRValue(TColor c) { return static_cast<int>(c & 0xFF); }
+constexpr int GetGValue(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int GetBValue(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+};
+
+inline TRect Rect(int left, int top, int right, int bottom)
+{
+    return TRect{left, top, right, bottom};
+}
+
+struct TFont {
+    String Name;
+    int Height = -11; // negative: character height in pixels
+    bool Bold = false;
+    TColor Color = clBlack;
+};
+
+struct TPen {
+    TColor Color = clBlack;
+};
+
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+class TBitmap;
+
+// Draws on the image of one bitmap. Each drawing operation reports itself
+// through OnChange, so whoever shows the image knows to repaint it.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& bitmap) : FBitmap(bitmap) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    std::function<void()> OnChange;
+
+    // Plain block copy of source's rectangle onto dest of this canvas.
+    void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
+    // Outline with the pen and fill with the brush (no fill with bsClear),
+    // covering x1 to x2 - 1 and y1 to y2 - 1.
+    void Rectangle(int x1, int y1, int x2, int y2);
+
+private:
+    void Changed();
+    TBitmap& FBitmap;
+};
+
+// A picture in the screen's pixel format; empty until it is given a size.
+class TBitmap {
+public:
+    TBitmap();
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const;
+    int Height() const;
+    void SetSize(int width, int height);
+    TCanvas* Canvas() { return &FCanvas; }
+
+    // The pixels underneath, for the layer's own drawing code.
+    QImage& Image() { return *FImage; }
+    const QImage& Image() const { return *FImage; }
+
+private:
+    std::unique_ptr<QImage> FImage;
+    TCanvas FCanvas;
+};

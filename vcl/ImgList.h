@@ -1,0 +1,31 @@
+// TImageList: a row of equally sized pictures, addressed by index.
+#pragma once
+
+#include "Classes.h"
+#include "Graphics.h"
+
+#include <memory>
+#include <vector>
+
+class TImageList : public TComponent {
+public:
+    TImageList(TComponent* owner, int width, int height);
+    ~TImageList() override;
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    int Count() const { return static_cast<int>(FPictures.size()); }
+
+    // Adds every picture of a strip image, left to right and top to bottom.
+    // Throws Exception when the strip cannot be read.
+    void AddStrip(const String& resource);
+
+    // Sizes bitmap to the picture and draws the picture into it.
+    // False, with the bitmap left as it was, when index is out of range.
+    bool GetBitmap(int index, TBitmap* bitmap) const;
+
+private:
+    int FWidth;
+    int FHeight;
+    std::vector<std::unique_ptr<TBitmap>> FPictures;
+};

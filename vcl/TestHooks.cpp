@@ -1,0 +1,6 @@
+#include "TestHooks.h"
+
+namespace vcl::hooks {
+std::function<void(unsigned)> sleep;
+std::function<int()> random;
+}

@@ -1,0 +1,78 @@
+// Helpers for tests: run the layer on a screenless platform, drive controls
+// with mouse input through the window system, read what a window shows, and
+// answer message boxes. The program itself never uses this file.
+#pragma once
+
+#include "Forms.h"
+#include "Graphics.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vcl::testing {
+
+// Starts the toolkit on the offscreen platform at 96 dots per inch with one
+// device pixel per pixel, and an application object. One per test program.
+class TestPlatform {
+public:
+    TestPlatform(int& argc, char** argv);
+    ~TestPlatform();
+
+private:
+    struct Toolkit;
+    std::unique_ptr<Toolkit> FToolkit;
+};
+
+// The exit processing of the application object (it destroys the forms it
+// owns), then a fresh application object.
+void RestartApplication();
+
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TColor> Pixels;
+    TColor At(int x, int y) const { return Pixels.at(static_cast<std::size_t>(y * Width + x)); }
+};
+
+// What the window shows of a control (children included), painted now.
+Picture Grab(const TControl* control);
+
+// Mouse input through the window system, at a point of the control.
+void Press(const TControl* control, int x, int y);
+void Release(const TControl* control, int x, int y);
+void Click(const TControl* control);
+// Two quick clicks: press, release, the double-click press, release.
+void DoubleClick(const TControl* control);
+
+// A close request, as the window manager's close button sends it.
+void RequestClose(const TForm* form);
+
+// The tool tip a pause of the pointer over the control shows, or "".
+String ToolTipOver(const TControl* control);
+
+struct SeenBox {
+    String Caption;
+    String Text;
+    int Icon = 0; // MB_ICONSTOP, MB_ICONQUESTION, MB_ICONINFORMATION or 0
+    bool Modal = false;
+};
+
+// While it lives, every message box that opens is recorded, WhileOpen runs
+// inside it, and the box is closed with OK.
+class BoxAnswerer {
+public:
+    BoxAnswerer();
+    ~BoxAnswerer();
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    std::vector<SeenBox> Seen;
+    std::function<void(const SeenBox&)> WhileOpen;
+
+private:
+    struct Timer;
+    std::unique_ptr<Timer> FTimer;
+};
+
+} // namespace vcl::testing

@@ -46,13 +46,13 @@ namespace {
 
 Picture ToPicture(const QImage& source)
 {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    Picture picture{image.width(), image.height(), {}};
-    picture.Pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    Picture picture{image.width(), image.height(), {}, {}};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
             picture.Pixels.push_back(RGB(qRed(c), qGreen(c), qBlue(c)));
+            picture.Alpha.push_back(qAlpha(c));
         }
     return picture;
 }
@@ -67,6 +67,16 @@ QWindow* WindowOf(const TControl* control, int x, int y, QPoint& at)
 }
 
 } // namespace
+
+Picture PictureOf(const TBitmap& bitmap)
+{
+    return ToPicture(bitmap.Image());
+}
+
+Picture LoadPicture(const String& resource)
+{
+    return ToPicture(QImage(ToQString(resource)));
+}
 
 Picture Grab(const TControl* control)
 {
@@ -99,7 +109,6 @@ void DoubleClick(const TControl* control)
 {
     QPoint at;
     QWindow* window = WindowOf(control, control->Width() / 2, control->Height() / 2, at);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 

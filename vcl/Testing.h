@@ -32,8 +32,16 @@ struct Picture {
     int Width = 0;
     int Height = 0;
     std::vector<TColor> Pixels;
-    TColor At(int x, int y) const { return Pixels.at(static_cast<std::size_t>(y * Width + x)); }
+    std::vector<int> Alpha; // 0 to 255 per pixel; all 255 for opaque pictures
+    TColor At(int x, int y) const { return Pixels.at(Index(x, y)); }
+    int AlphaAt(int x, int y) const { return Alpha.at(Index(x, y)); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * Width + x); }
+    bool operator==(const Picture&) const = default;
 };
+
+// The pixels of a bitmap, and of a picture in the program's resources.
+Picture PictureOf(const TBitmap& bitmap);
+Picture LoadPicture(const String& resource);
 
 // What the window shows of a control (children included), painted now.
 Picture Grab(const TControl* control);

@@ -1,0 +1,131 @@
+// The six board pictures and the two icons, as drawn at build time.
+#include "GameFixture.h"
+
+#include <cmath>
+#include <cstring>
+
+using vcl::testing::LoadPicture;
+using vcl::testing::Picture;
+using vcl::testing::PictureOf;
+
+namespace {
+
+class PicturesTest : public GameFixture {
+protected:
+    Picture PictureNumber(int index)
+    {
+        TBitmap bitmap;
+        EXPECT_TRUE(Form->ImageList1->GetBitmap(index, &bitmap));
+        return PictureOf(bitmap);
+    }
+};
+
+struct Sample {
+    const char* where;
+    int x, y;
+};
+const Sample Points[5] = {
+    {"upper right", 20, 7}, {"highlight", 16, 10}, {"centre", 14, 14}, {"lower left", 10, 18}, {"edge shadow", 7, 21},
+};
+// Picture index, then the colour at each of the points above.
+const int BallColours[5][5][3] = {
+    {{10, 62, 137}, {52, 103, 179}, {27, 73, 138}, {3, 35, 81}, {1, 9, 25}},
+    {{74, 168, 2}, {115, 208, 44}, {83, 165, 21}, {42, 99, 0}, {13, 30, 0}},
+    {{168, 2, 168}, {209, 45, 209}, {164, 20, 164}, {99, 0, 99}, {31, 1, 31}},
+    {{196, 2, 2}, {235, 45, 45}, {189, 20, 20}, {115, 0, 0}, {36, 1, 0}},
+    {{252, 214, 3}, {253, 252, 45}, {238, 204, 20}, {149, 126, 0}, {48, 39, 0}},
+};
+
+TEST_F(PicturesTest, TheListHoldsSixOpaquePicturesOfThirtyByThirty)
+{
+    EXPECT_EQ(Form->ImageList1->Count(), 6);
+    EXPECT_EQ(Form->ImageList1->Height(), 30);
+    EXPECT_EQ(Form->ImageList1->Width(), 30);
+    TBitmap bitmap;
+    EXPECT_FALSE(Form->ImageList1->GetBitmap(6, &bitmap));
+    EXPECT_FALSE(Form->ImageList1->GetBitmap(-1, &bitmap));
+    EXPECT_EQ(bitmap.Width(), 0);
+}
+
+TEST_F(PicturesTest, EveryBallHasItsColourWithinEightLevelsAtEachPoint)
+{
+    for (int ball = 1; ball <= 5; ++ball) {
+        const Picture picture = PictureNumber(ball);
+        for (int p = 0; p < 5; ++p) {
+            const TColor c = picture.At(Points[p].x, Points[p].y);
+            const int* want = BallColours[ball - 1][p];
+            EXPECT_NEAR(GetRValue(c), want[0], 8) << "ball " << ball << ", " << Points[p].where;
+            EXPECT_NEAR(GetGValue(c), want[1], 8) << "ball " << ball << ", " << Points[p].where;
+            EXPECT_NEAR(GetBValue(c), want[2], 8) << "ball " << ball << ", " << Points[p].where;
+        }
+    }
+}
+
+TEST_F(PicturesTest, BallsKeepTheGreyLinesAndSitOnALighterGradient)
+{
+    for (int ball = 1; ball <= 5; ++ball) {
+        const Picture picture = PictureNumber(ball);
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_EQ(picture.At(i, 0), RGB(128, 128, 128)) << "ball " << ball;
+            ASSERT_EQ(picture.At(0, i), RGB(128, 128, 128)) << "ball " << ball;
+        }
+        // Offset above the tile colour at the corners: about +12, +32, +2, -5.
+        const struct {
+            int x, y, offset;
+        } corners[] = {{1, 1, 12}, {29, 1, 32}, {29, 29, 2}, {1, 29, -5}};
+        for (const auto& corner : corners) {
+            const TColor c = picture.At(corner.x, corner.y);
+            EXPECT_NEAR(GetRValue(c), 168 + corner.offset, 3) << corner.x << "," << corner.y;
+            EXPECT_NEAR(GetGValue(c), 206 + corner.offset, 3) << corner.x << "," << corner.y;
+            EXPECT_NEAR(GetBValue(c), 141 + corner.offset, 3) << corner.x << "," << corner.y;
+        }
+    }
+}
+
+TEST_F(PicturesTest, TheBallIsADiscFromColumnThreeToTwentySixAndRowThreeToTwentySix)
+{
+    const Picture blue = PictureNumber(1);
+    const auto isBall = [&blue](int x, int y) { return GetRValue(blue.At(x, y)) < 100; };
+    // Row 15 across: columns 3 to 26 are ball, 1 and 28 are background.
+    EXPECT_TRUE(isBall(4, 15) && isBall(25, 15));
+    EXPECT_FALSE(isBall(1, 15) || isBall(28, 15));
+    // Column 15 down: rows 3 to 25 ball, row 1 and 28 background.
+    EXPECT_TRUE(isBall(15, 4) && isBall(15, 25));
+    EXPECT_FALSE(isBall(15, 1) || isBall(15, 28));
+    // Corners of the square around the disc are background.
+    EXPECT_FALSE(isBall(4, 4) || isBall(25, 4) || isBall(4, 25) || isBall(25, 25));
+}
+
+TEST_F(PicturesTest, TheIconsAreTheBlueBallCutOutWithAlpha)
+{
+    const Picture blue = PictureNumber(1);
+    const struct {
+        const char* resource;
+        int lineAlpha;
+    } icons[] = {{":/form1-icon.png", 20}, {":/MAINICON", 0}};
+    for (const auto& icon : icons) {
+        const Picture picture = LoadPicture(String(icon.resource, icon.resource + std::strlen(icon.resource)));
+        ASSERT_EQ(picture.Width, 30) << icon.resource;
+        ASSERT_EQ(picture.Height, 30) << icon.resource;
+        int opaque = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (picture.AlphaAt(x, y) == 255) {
+                    ++opaque;
+                    ASSERT_EQ(picture.At(x, y), blue.At(x, y)) << icon.resource << " " << x << "," << y;
+                }
+        EXPECT_GT(opaque, 250) << icon.resource; // most of the disc
+        EXPECT_EQ(picture.AlphaAt(15, 15), 255) << icon.resource;
+        EXPECT_EQ(picture.AlphaAt(2, 2), 0) << icon.resource;
+        EXPECT_EQ(picture.AlphaAt(29, 29), 0) << icon.resource;
+        EXPECT_NEAR(picture.AlphaAt(0, 10), icon.lineAlpha, 2) << icon.resource;
+        EXPECT_NEAR(picture.AlphaAt(10, 0), icon.lineAlpha, 2) << icon.resource;
+        // The outline is smoothed: some pixels only partly opaque.
+        int partial = 0;
+        for (int x = 0; x < 30; ++x)
+            partial += picture.AlphaAt(x, 15) > 0 && picture.AlphaAt(x, 15) < 255;
+        EXPECT_GE(partial, 2) << icon.resource;
+    }
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// Reads the board from a screenshot of the window, as a player sees it.
+#pragma once
+
+#include "XSession.h"
+
+#include <array>
+#include <string>
+
+namespace e2e {
+
+constexpr int CellSide = 30;
+constexpr int Header = 20;
+
+// The middle of a cell, in the window's client area.
+inline int CellX(int col) { return col * CellSide + CellSide / 2; }
+inline int CellY(int row) { return Header + row * CellSide + CellSide / 2; }
+
+// 0 for an empty cell, 1 to 5 for the ball's colour, told apart by the
+// colour at the picture's centre pixel (14, 14).
+inline int BallAt(const Shot& shot, int row, int col)
+{
+    static constexpr Rgb centres[6] = {
+        {168, 206, 141}, {27, 73, 138}, {83, 165, 21}, {164, 20, 164}, {189, 20, 20}, {238, 204, 20},
+    };
+    const Rgb c = shot.At(col * CellSide + 14, Header + row * CellSide + 14);
+    int best = 0, bestDistance = 1 << 30;
+    for (int i = 0; i < 6; ++i) {
+        const int d = (c.r - centres[i].r) * (c.r - centres[i].r) + (c.g - centres[i].g) * (c.g - centres[i].g)
+                      + (c.b - centres[i].b) * (c.b - centres[i].b);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// The red frame runs along column 1 of the cell.
+inline bool FramedAt(const Shot& shot, int row, int col)
+{
+    return shot.At(col * CellSide + 1, Header + row * CellSide + 14) == Rgb{255, 0, 0};
+}
+
+using BoardCells = std::array<std::array<int, 10>, 10>;
+
+inline BoardCells ReadBoard(const Shot& shot)
+{
+    BoardCells board{};
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 10; ++col)
+            board[row][col] = BallAt(shot, row, col);
+    return board;
+}
+
+inline int CountBalls(const BoardCells& board)
+{
+    int balls = 0;
+    for (const auto& row : board)
+        for (int ball : row)
+            balls += ball != 0;
+    return balls;
+}
+
+inline int CountFrames(const Shot& shot)
+{
+    int frames = 0;
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 10; ++col)
+            frames += FramedAt(shot, row, col);
+    return frames;
+}
+
+inline std::string BoardText(const BoardCells& board)
+{
+    std::string text;
+    for (const auto& row : board) {
+        for (int ball : row)
+            text += ball == 0 ? '.' : static_cast<char>('0' + ball);
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace e2e

@@ -1,0 +1,422 @@
+#include "XSession.h"
+
+#include <QImage>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, int keepFd = -1)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (!display.empty())
+            setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("QT_QPA_PLATFORM");
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        if (!getenv("E2E_VERBOSE")) {
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepFd)
+                close(fd);
+        std::vector<char*> args;
+        for (const auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void Stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(-pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(20ms);
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+std::string WindowTitle(Display* display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+bool Mapped(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Every window below root, depth first.
+void Collect(Display* display, Window parent, std::vector<Window>& out)
+{
+    Window root, up, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        out.push_back(children[i]);
+        Collect(display, children[i], out);
+    }
+    if (children)
+        XFree(children);
+}
+
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0; // windows come and go while we look at them
+}
+
+} // namespace
+
+bool Shot::SavePng(const std::string& path) const
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = At(x, y);
+            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+    return image.save(QString::fromStdString(path));
+}
+
+XSession::XSession()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    FServer = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten", "tcp", "-screen", "0",
+                     "1024x768x24"},
+                    "", fds[1]);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not start");
+    FDisplayName = ":" + number;
+    XSetErrorHandler(IgnoreErrors);
+    FDisplay = XOpenDisplay(FDisplayName.c_str());
+    if (!FDisplay)
+        throw std::runtime_error("cannot open " + FDisplayName);
+    FWindowManager = Spawn({"openbox", "--sm-disable"}, FDisplayName);
+    const Atom check = XInternAtom(FDisplay, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool managed = WaitFor(
+        [&] {
+            Atom type;
+            int format;
+            unsigned long count, after;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(FDisplay, DefaultRootWindow(FDisplay), check, 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &after, &data);
+            const bool found = data && count == 1;
+            if (data)
+                XFree(data);
+            return found;
+        },
+        10s);
+    if (!managed)
+        throw std::runtime_error("openbox did not start");
+}
+
+XSession::~XSession()
+{
+    for (pid_t pid : FLaunched)
+        if (Running(pid))
+            Stop(pid);
+    if (FDisplay)
+        XCloseDisplay(FDisplay);
+    Stop(FWindowManager);
+    Stop(FServer);
+}
+
+Rect XSession::ScreenRect() const
+{
+    const int screen = DefaultScreen(FDisplay);
+    return {0, 0, DisplayWidth(FDisplay, screen), DisplayHeight(FDisplay, screen)};
+}
+
+pid_t XSession::Launch(const std::string& program)
+{
+    const pid_t pid = Spawn({program}, FDisplayName);
+    FLaunched.push_back(pid);
+    return pid;
+}
+
+bool XSession::Running(pid_t pid)
+{
+    return waitpid(pid, nullptr, WNOHANG) == 0;
+}
+
+std::optional<int> XSession::WaitExit(pid_t pid, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::erase(FLaunched, pid);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return std::nullopt;
+}
+
+bool XSession::WindowExists(const std::string& title)
+{
+    std::vector<Window> windows;
+    Collect(FDisplay, DefaultRootWindow(FDisplay), windows);
+    for (Window w : windows)
+        if (WindowTitle(FDisplay, w) == title && Mapped(FDisplay, w))
+            return true;
+    return false;
+}
+
+std::optional<Window> XSession::FindWindow(const std::string& title, std::chrono::milliseconds timeout)
+{
+    std::optional<Window> found;
+    WaitFor(
+        [&] {
+            std::vector<Window> windows;
+            Collect(FDisplay, DefaultRootWindow(FDisplay), windows);
+            for (Window w : windows)
+                if (WindowTitle(FDisplay, w) == title && Mapped(FDisplay, w)) {
+                    found = w;
+                    return true;
+                }
+            return false;
+        },
+        timeout);
+    return found;
+}
+
+std::optional<Window> XSession::FindToolTip(std::chrono::milliseconds timeout)
+{
+    const Atom typeAtom = XInternAtom(FDisplay, "_NET_WM_WINDOW_TYPE", False);
+    const Atom toolTip = XInternAtom(FDisplay, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+    std::optional<Window> found;
+    WaitFor(
+        [&] {
+            std::vector<Window> windows;
+            Collect(FDisplay, DefaultRootWindow(FDisplay), windows);
+            for (Window w : windows) {
+                Atom type;
+                int format;
+                unsigned long count, after;
+                unsigned char* data = nullptr;
+                if (XGetWindowProperty(FDisplay, w, typeAtom, 0, 8, False, XA_ATOM, &type, &format, &count, &after,
+                                       &data)
+                        != Success
+                    || !data)
+                    continue;
+                const Atom* types = reinterpret_cast<Atom*>(data);
+                bool isTip = false;
+                for (unsigned long i = 0; i < count; ++i)
+                    isTip = isTip || types[i] == toolTip;
+                XFree(data);
+                if (isTip && Mapped(FDisplay, w)) {
+                    found = w;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeout);
+    return found;
+}
+
+Rect XSession::ClientRect(Window window)
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(FDisplay, window, &attributes);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(FDisplay, window, DefaultRootWindow(FDisplay), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+std::vector<long> XSession::FrameExtents(Window window)
+{
+    const Atom extents = XInternAtom(FDisplay, "_NET_FRAME_EXTENTS", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::vector<long> result;
+    if (XGetWindowProperty(FDisplay, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        const long* values = reinterpret_cast<long*>(data);
+        result.assign(values, values + count);
+        XFree(data);
+    }
+    return result;
+}
+
+std::pair<Rect, Rect> XSession::SizeLimits(Window window)
+{
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(FDisplay, window, &hints, &supplied);
+    Rect smallest, largest;
+    if (hints.flags & PMinSize)
+        smallest = {0, 0, hints.min_width, hints.min_height};
+    if (hints.flags & PMaxSize)
+        largest = {0, 0, hints.max_width, hints.max_height};
+    return {smallest, largest};
+}
+
+std::vector<std::string> XSession::AllowedActions(Window window)
+{
+    const Atom allowed = XInternAtom(FDisplay, "_NET_WM_ALLOWED_ACTIONS", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::vector<std::string> names;
+    if (XGetWindowProperty(FDisplay, window, allowed, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        const Atom* atoms = reinterpret_cast<Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            if (char* name = XGetAtomName(FDisplay, atoms[i])) {
+                names.emplace_back(name);
+                XFree(name);
+            }
+        XFree(data);
+    }
+    return names;
+}
+
+Shot XSession::Capture(Window window)
+{
+    const Rect r = ClientRect(window);
+    Shot shot{r.width, r.height, {}};
+    XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), r.x, r.y, static_cast<unsigned>(r.width),
+                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
+    if (!image)
+        throw std::runtime_error("cannot read the screen");
+    shot.pixels.reserve(static_cast<std::size_t>(r.width * r.height));
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            shot.pixels.push_back({static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                                   static_cast<int>(p & 0xFF)});
+        }
+    XDestroyImage(image);
+    return shot;
+}
+
+void XSession::Sync()
+{
+    XSync(FDisplay, False);
+}
+
+void XSession::MovePointer(int x, int y)
+{
+    XTestFakeMotionEvent(FDisplay, -1, x, y, CurrentTime);
+    Sync();
+}
+
+void XSession::Press(int button)
+{
+    XTestFakeButtonEvent(FDisplay, static_cast<unsigned>(button), True, CurrentTime);
+    Sync();
+}
+
+void XSession::Release(int button)
+{
+    XTestFakeButtonEvent(FDisplay, static_cast<unsigned>(button), False, CurrentTime);
+    Sync();
+}
+
+void XSession::ClickAt(Window window, int x, int y)
+{
+    const Rect r = ClientRect(window);
+    MovePointer(r.x + x, r.y + y);
+    std::this_thread::sleep_for(5ms);
+    Press();
+    std::this_thread::sleep_for(5ms);
+    Release();
+}
+
+void XSession::Key(const std::string& keysym)
+{
+    const KeyCode code = XKeysymToKeycode(FDisplay, XStringToKeysym(keysym.c_str()));
+    XTestFakeKeyEvent(FDisplay, code, True, CurrentTime);
+    Sync();
+    std::this_thread::sleep_for(10ms);
+    XTestFakeKeyEvent(FDisplay, code, False, CurrentTime);
+    Sync();
+}
+
+void XSession::RequestClose(Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(FDisplay, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(FDisplay, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(FDisplay, window, False, NoEventMask, &event);
+    Sync();
+}
+
+bool XSession::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+} // namespace e2e

@@ -1,0 +1,93 @@
+// A private X server with a window manager, the game started in it as a
+// player would start it, and a player's hands and eyes: real pointer and
+// key events through XTest, screenshots through XGetImage.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <sys/types.h>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+namespace e2e {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<Rgb> pixels;
+    Rgb At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
+    bool SavePng(const std::string& path) const;
+};
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+using Window = unsigned long;
+
+class XSession {
+public:
+    // Starts Xvfb (1024 x 768) and openbox.
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    const std::string& DisplayName() const { return FDisplayName; }
+    Rect ScreenRect() const;
+
+    // Starts a program on this display; returns its process id.
+    pid_t Launch(const std::string& program);
+    // Waits for the process to end; its exit code, or nothing on timeout.
+    std::optional<int> WaitExit(pid_t pid, std::chrono::milliseconds timeout);
+    bool Running(pid_t pid);
+
+    // A mapped top-level client window whose title is the given one.
+    std::optional<Window> FindWindow(const std::string& title, std::chrono::milliseconds timeout);
+    bool WindowExists(const std::string& title);
+    // A mapped tool tip window, if one is shown.
+    std::optional<Window> FindToolTip(std::chrono::milliseconds timeout);
+
+    Rect ClientRect(Window window);
+    // Left, right, top, bottom as the window manager reports them.
+    std::vector<long> FrameExtents(Window window);
+
+    // The smallest and largest client size the window allows.
+    std::pair<Rect, Rect> SizeLimits(Window window);
+    // What the window manager lets the user do with the window.
+    std::vector<std::string> AllowedActions(Window window);
+
+    Shot Capture(Window window);
+
+    void MovePointer(int x, int y);
+    void Press(int button = 1);
+    void Release(int button = 1);
+    // A press and release at a point of the window's client area.
+    void ClickAt(Window window, int x, int y);
+    void Key(const std::string& keysym);
+    // A close request as the window manager's close button sends it.
+    void RequestClose(Window window);
+
+    // Polls until the condition holds; false on timeout.
+    static bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+private:
+    void Sync();
+
+    pid_t FServer = -1;
+    pid_t FWindowManager = -1;
+    std::vector<pid_t> FLaunched;
+    std::string FDisplayName;
+    Display* FDisplay = nullptr;
+};
+
+} // namespace e2e

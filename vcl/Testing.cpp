@@ -20,12 +20,25 @@ struct TestPlatform::Toolkit {
     QApplication Qt;
 };
 
+namespace {
+// The offscreen platform says so for every message box it cannot size
+// natively; nothing a test can act on.
+QtMessageHandler StandardMessages = nullptr;
+
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QStringLiteral("This plugin does not support")))
+        StandardMessages(type, context, message);
+}
+} // namespace
+
 TestPlatform::TestPlatform(int& argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     setenv("QT_FONT_DPI", "96", 1);
     unsetenv("QT_SCALE_FACTOR");
+    StandardMessages = qInstallMessageHandler(QuietMessages);
     FToolkit = std::make_unique<Toolkit>(argc, argv);
     InstallFontSubstitutes();
     new TApplication();

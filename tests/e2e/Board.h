@@ -3,6 +3,7 @@
 
 #include "XSession.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -79,6 +80,30 @@ inline std::string BoardText(const BoardCells& board)
         text += '\n';
     }
     return text;
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+// The longest straight run of one colour on the board, in any direction.
+inline int LongestRun(const BoardCells& board)
+{
+    static constexpr int dr[4] = {0, 1, 1, 1}, dc[4] = {1, 0, 1, -1};
+    int longest = 0;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) {
+            if (board[r][c] == 0)
+                continue;
+            for (int d = 0; d < 4; ++d) {
+                int n = 0;
+                for (int rr = r, cc = c; rr >= 0 && rr < 10 && cc >= 0 && cc < 10 && board[rr][cc] == board[r][c];
+                     rr += dr[d], cc += dc[d])
+                    ++n;
+                longest = std::max(longest, n);
+            }
+        }
+    return longest;
 }
 
 } // namespace e2e

@@ -104,9 +104,11 @@ protected:
         const std::u16string caption = Form->Point->Caption();
         ASSERT_TRUE(PlainDecimal(caption)) << when << ": score " << std::string(caption.begin(), caption.end());
         const int score = StrToInt(caption);
-        if (Boxes.Seen.size() > LossesSeen + AboutsSeen()) {
+        bool lost = false;
+        for (; BoxesSeen < Boxes.Seen.size(); ++BoxesSeen)
+            lost = lost || Boxes.Seen[BoxesSeen].Text == u"Вы проиграли.";
+        if (lost) {
             // A game ended in this click: a new one has begun.
-            LossesSeen = LossBoxes();
             ASSERT_EQ(Form->FreeCount, 97) << when;
             ASSERT_EQ(score, 0) << when;
             ++Games;
@@ -133,18 +135,11 @@ protected:
         ASSERT_LT(LongestRun(*Form), 5) << when << "\n" << Board();
     }
 
-    std::size_t LossBoxes() const
-    {
-        return static_cast<std::size_t>(std::count_if(Boxes.Seen.begin(), Boxes.Seen.end(),
-                                                      [](const auto& box) { return box.Text == u"Вы проиграли."; }));
-    }
-    std::size_t AboutsSeen() const { return Boxes.Seen.size() - LossBoxes(); }
-
     unsigned Seed = 0;
     long Clicks = 0;
     std::mt19937 Random, Game;
     BoxAnswerer Boxes;
-    std::size_t LossesSeen = 0;
+    std::size_t BoxesSeen = 0;
     int Score = 0;
     long Games = 1, Runs = 1, Turns = 0, Interruptions = 0;
 };

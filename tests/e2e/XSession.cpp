@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -192,13 +193,16 @@ bool XSession::Running(pid_t pid)
     return waitpid(pid, nullptr, WNOHANG) == 0;
 }
 
-std::optional<int> XSession::WaitExit(pid_t pid, std::chrono::milliseconds timeout)
+std::optional<int> XSession::WaitExit(pid_t pid, std::chrono::milliseconds timeout, long* peakKilobytes)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
+        struct rusage usage {};
+        if (wait4(pid, &status, WNOHANG, &usage) == pid) {
             std::erase(FLaunched, pid);
+            if (peakKilobytes)
+                *peakKilobytes = usage.ru_maxrss;
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         std::this_thread::sleep_for(10ms);
@@ -267,6 +271,16 @@ std::optional<Window> XSession::FindToolTip(std::chrono::milliseconds timeout)
         },
         timeout);
     return found;
+}
+
+Rgb XSession::ScreenPixel(int x, int y)
+{
+    XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return {0, 0, 0};
+    const unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
 }
 
 Rect XSession::ClientRect(Window window)

@@ -47,8 +47,11 @@ public:
 
     // Starts a program on this display; returns its process id.
     pid_t Launch(const std::string& program);
+    // The colour of one pixel of the screen.
+    Rgb ScreenPixel(int x, int y);
     // Waits for the process to end; its exit code, or nothing on timeout.
-    std::optional<int> WaitExit(pid_t pid, std::chrono::milliseconds timeout);
+    // peakKilobytes, when given, receives its peak resident memory.
+    std::optional<int> WaitExit(pid_t pid, std::chrono::milliseconds timeout, long* peakKilobytes = nullptr);
     bool Running(pid_t pid);
 
     // A mapped top-level client window whose title is the given one.

@@ -66,11 +66,14 @@ TEST(Soak, ThousandsOfRealClicksIncludingDuringWalksAndAtTheLoss)
         ASSERT_LE(CountFrames(shot), 1) << "seed " << seed;
         const auto move = RandomMove(board, random);
         ASSERT_TRUE(move) << "seed " << seed << "\n" << BoardText(board);
-        // Sometimes a double-click to select, as an impatient player does.
-        if (below(5) == 0 && CountFrames(shot) == 0) {
+        // A click during the last turn may have selected a ball already;
+        // clicking that one again would drop it. Sometimes a double-click
+        // selects, as an impatient player does.
+        const bool selected = FramedAt(shot, move->from.row, move->from.col);
+        if (!selected && below(5) == 0 && CountFrames(shot) == 0) {
             click(CellX(move->from.col), CellY(move->from.row));
             click(CellX(move->from.col), CellY(move->from.row));
-        } else {
+        } else if (!selected) {
             click(CellX(move->from.col), CellY(move->from.row));
         }
         // Two quick clicks are one double-click, which selects the ball once.

@@ -1,0 +1,217 @@
+// Measures the built game in a real window under Xvfb, side by side with an
+// empty Qt window where that makes sense:
+//
+//   window_bench startup RUNS   time to the first paint and peak memory,
+//                               kubro and the empty window taken in turns
+//   window_bench animation WALKS  the real interval between walk steps
+//   window_bench idle SECONDS   CPU ticks used by an idle kubro
+//
+// It reports; it never fails on a time.
+#include "Player.h"
+#include "XSession.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const e2e::Rgb Background{192, 220, 192};
+const e2e::Rgb GridGrey{128, 128, 128};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Program {
+    std::string name, path, title;
+    bool board; // the game: its board must be painted too
+};
+
+// Starts the program and waits for its window's first paint; the time it
+// took, or a negative value when it did not come.
+double TimeToFirstPaint(e2e::XSession& x, const Program& program, pid_t& pid, e2e::Window& window)
+{
+    const auto start = Clock::now();
+    pid = x.Launch(program.path);
+    const auto deadline = start + 20s;
+    while (Clock::now() < deadline) {
+        if (auto found = x.FindWindow(program.title, 0ms)) {
+            window = *found;
+            const e2e::Rect r = x.ClientRect(window);
+            if (x.ScreenPixel(r.x + 150, r.y + 10) == Background
+                && (!program.board || x.ScreenPixel(r.x, r.y + 20) == GridGrey))
+                return Milliseconds(Clock::now() - start);
+        }
+        std::this_thread::sleep_for(500us);
+    }
+    return -1;
+}
+
+int Startup(int runs)
+{
+    e2e::XSession x;
+    const Program programs[2] = {{"kubro", KUBRO_EXE, "Кубро", true},
+                                 {"empty Qt window", EMPTY_WINDOW_EXE, "Пусто", false}};
+    std::vector<double> times[2], memory[2];
+    for (int run = 0; run < runs; ++run)
+        for (int k = 0; k < 2; ++k) {
+            const int which = (run % 2) ? 1 - k : k;
+            pid_t pid = -1;
+            e2e::Window window = 0;
+            const double ms = TimeToFirstPaint(x, programs[which], pid, window);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: no window\n", programs[which].name.c_str());
+                return 1;
+            }
+            std::this_thread::sleep_for(200ms); // let it settle before it is asked to close
+            x.RequestClose(window);
+            long peak = 0;
+            const auto code = x.WaitExit(pid, 20s, &peak);
+            if (!code || *code != 0) {
+                std::fprintf(stderr, "%s: did not end cleanly\n", programs[which].name.c_str());
+                return 1;
+            }
+            times[which].push_back(ms);
+            memory[which].push_back(static_cast<double>(peak) / 1024.0);
+        }
+    std::printf("start-up over %d runs each, taken in turns (medians)\n", runs);
+    std::printf("  %-16s %10s %12s\n", "program", "first paint", "peak memory");
+    for (int i = 0; i < 2; ++i)
+        std::printf("  %-16s %8.1f ms %9.1f MiB\n", programs[i].name.c_str(), Median(times[i]), Median(memory[i]));
+    std::printf("  ratio kubro/empty: time %.2f, memory %.2f\n", Median(times[0]) / Median(times[1]),
+                Median(memory[0]) / Median(memory[1]));
+    return 0;
+}
+
+int Animation(int walks)
+{
+    e2e::XSession x;
+    const pid_t pid = x.Launch(KUBRO_EXE);
+    const auto found = x.FindWindow("Кубро", 20s);
+    if (!found)
+        return 1;
+    const e2e::Window win = *found;
+    std::vector<double> overheads, captures;
+    std::mt19937 random(1);
+    for (int walk = 0; walk < walks; ++walk) {
+        const e2e::BoardCells board = e2e::ReadBoard(e2e::WaitForStill(x, win, 200ms, 10s));
+        // The longest walk this board offers.
+        std::optional<e2e::Move> best;
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c)
+                if (board[r][c] != 0)
+                    for (int tr = 0; tr < 10; ++tr)
+                        for (int tc = 0; tc < 10; ++tc)
+                            if (board[tr][tc] == 0) {
+                                auto route = e2e::RouteOf(board, {r, c}, {tr, tc});
+                                if (!best || route.size() > best->route.size())
+                                    best = e2e::Move{{r, c}, {tr, tc}, route};
+                            }
+        if (!best || best->route.size() < 3)
+            break;
+        const int colour = board[best->from.row][best->from.col];
+        x.ClickAt(win, e2e::CellX(best->from.col), e2e::CellY(best->from.row));
+        x.WaitFor([&] { return e2e::FramedAt(x.Capture(win), best->from.row, best->from.col); }, 5s);
+        x.ClickAt(win, e2e::CellX(best->to.col), e2e::CellY(best->to.row));
+        // When each cell of the route first shows the ball.
+        std::vector<Clock::time_point> shown(best->route.size());
+        std::vector<bool> seen(best->route.size(), false);
+        const auto deadline = Clock::now() + 10s;
+        while (!seen.back() && Clock::now() < deadline) {
+            const auto before = Clock::now();
+            const e2e::BoardCells now = e2e::ReadBoard(x.Capture(win));
+            const auto after = Clock::now();
+            captures.push_back(Milliseconds(after - before));
+            for (std::size_t i = 0; i < best->route.size(); ++i) {
+                const e2e::Cell cell = best->route[i];
+                if (!seen[i] && now[cell.row][cell.col] == colour) {
+                    seen[i] = true;
+                    shown[i] = before + (after - before) / 2;
+                }
+            }
+        }
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            if (seen[i] && seen[i - 1])
+                overheads.push_back(Milliseconds(shown[i] - shown[i - 1]) - 50.0);
+    }
+    x.RequestClose(win);
+    x.WaitExit(pid, 20s);
+    if (overheads.empty()) {
+        std::fprintf(stderr, "no walk was seen\n");
+        return 1;
+    }
+    std::sort(overheads.begin(), overheads.end());
+    std::printf("animation: %zu step intervals over %d walks\n", overheads.size(), walks);
+    std::printf("  overhead above 50 ms: median %.2f ms, worst %.2f ms (screen read every %.2f ms)\n",
+                Median(overheads), overheads.back(), Median(captures));
+    return 0;
+}
+
+long CpuTicks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stol(field);
+        if (i == 15)
+            stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+int Idle(int seconds)
+{
+    e2e::XSession x;
+    pid_t pid = -1;
+    e2e::Window window = 0;
+    if (TimeToFirstPaint(x, {"kubro", KUBRO_EXE, "Кубро", true}, pid, window) < 0)
+        return 1;
+    std::this_thread::sleep_for(1s);
+    const long before = CpuTicks(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const long after = CpuTicks(pid);
+    x.RequestClose(window);
+    x.WaitExit(pid, 20s);
+    std::printf("idle: %ld CPU ticks (of %ld a second) in %d s with nothing happening\n", after - before,
+                sysconf(_SC_CLK_TCK), seconds);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string what = argc > 1 ? argv[1] : "";
+    const int amount = argc > 2 ? std::stoi(argv[2]) : 0;
+    if (what == "startup")
+        return Startup(amount > 0 ? amount : 10);
+    if (what == "animation")
+        return Animation(amount > 0 ? amount : 5);
+    if (what == "idle")
+        return Idle(amount > 0 ? amount : 10);
+    std::fprintf(stderr, "usage: %s startup|animation|idle [amount]\n", argv[0]);
+    return 2;
+}

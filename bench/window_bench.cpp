@@ -69,12 +69,14 @@ double TimeToFirstPaint(e2e::XSession& x, const Program& program, pid_t& pid, e2
 int Startup(int runs)
 {
     e2e::XSession x;
-    const Program programs[2] = {{"kubro", KUBRO_EXE, "Кубро", true},
-                                 {"empty Qt window", EMPTY_WINDOW_EXE, "Пусто", false}};
-    std::vector<double> times[2], memory[2];
+    constexpr int count = 3;
+    const Program programs[count] = {{"kubro", KUBRO_EXE, "Кубро", true},
+                                     {"empty Qt window", EMPTY_WINDOW_EXE, "Пусто", false},
+                                     {"Qt window + text", LABEL_WINDOW_EXE, "Текст", false}};
+    std::vector<double> times[count], memory[count];
     for (int run = 0; run < runs; ++run)
-        for (int k = 0; k < 2; ++k) {
-            const int which = (run % 2) ? 1 - k : k;
+        for (int k = 0; k < count; ++k) {
+            const int which = (k + run) % count;
             pid_t pid = -1;
             e2e::Window window = 0;
             const double ms = TimeToFirstPaint(x, programs[which], pid, window);
@@ -95,10 +97,12 @@ int Startup(int runs)
         }
     std::printf("start-up over %d runs each, taken in turns (medians)\n", runs);
     std::printf("  %-16s %10s %12s\n", "program", "first paint", "peak memory");
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < count; ++i)
         std::printf("  %-16s %8.1f ms %9.1f MiB\n", programs[i].name.c_str(), Median(times[i]), Median(memory[i]));
     std::printf("  ratio kubro/empty: time %.2f, memory %.2f\n", Median(times[0]) / Median(times[1]),
                 Median(memory[0]) / Median(memory[1]));
+    std::printf("  ratio kubro/window with text: time %.2f, memory %.2f\n", Median(times[0]) / Median(times[2]),
+                Median(memory[0]) / Median(memory[2]));
     return 0;
 }
 

@@ -1,5 +1,5 @@
 # The Debian packages the project needs, sourced by the set-up commands.
 # To build and run the game:
-GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libgl-dev fonts-sil-andika fonts-dejavu-core)
+GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev libgl-dev fonts-sil-andika fonts-dejavu-core)
 # In addition, to build and run the tests and the benchmarks:
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb openbox)

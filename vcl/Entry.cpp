@@ -5,11 +5,13 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -38,7 +40,12 @@ int VclMain(int argc, char** argv, int (*winMain)())
 {
     if (!DisplayReachable(argc > 0 ? argv[0] : "program"))
         return 1;
+    // Reading the system's font configuration is the largest single cost of
+    // start-up and needs nothing of the toolkit: it runs while the toolkit
+    // loads its plugins and connects to the display.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication toolkit(argc, argv);
+    fontConfiguration.join();
     InstallFontSubstitutes();
     int result = 0;
     {

@@ -79,20 +79,22 @@ TEST_F(PlayTest, ASelectedBallIsFramedAndWalksCellByCellToWhereItIsSent)
     std::set<std::pair<int, int>> seenOnRoute;
     std::size_t lastIndex = 0;
     bool inOrder = true;
+    const int before = CountBalls(board);
     const auto end = std::chrono::steady_clock::now() + 5s;
     while (std::chrono::steady_clock::now() < end) {
         const BoardCells now = ReadBoard(X.Capture(Win));
+        // The deal that follows may put a ball of the same colour on the route.
+        if (CountBalls(now) != before)
+            break;
         for (std::size_t i = 0; i < move->route.size(); ++i) {
             const Cell cell = move->route[i];
-            if (now[cell.row][cell.col] == colour && board[cell.row][cell.col] == 0) {
-                if (i < lastIndex && i + 1 < move->route.size())
+            if (now[cell.row][cell.col] == colour) {
+                if (i < lastIndex)
                     inOrder = false;
                 lastIndex = std::max(lastIndex, i);
                 seenOnRoute.insert({cell.row, cell.col});
             }
         }
-        if (now[move->to.row][move->to.col] == colour && CountBalls(now) >= 3 + 3)
-            break;
     }
     const Shot after = WaitForStill(X, Win, 300ms, 5s);
     const BoardCells finalBoard = ReadBoard(after);
@@ -117,7 +119,7 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     int moves = 0;
     bool lost = false;
     while (!lost && moves < 400) {
-        const Shot shot = WaitForStill(X, Win, 120ms, 10s);
+        const Shot shot = WaitForStill(X, Win, 300ms, 10s);
         if (X.WindowExists(LossTitle)) {
             lost = true;
             break;
@@ -125,8 +127,14 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
         const BoardCells board = ReadBoard(shot);
         const auto move = RandomMove(board, random);
         ASSERT_TRUE(move) << "no move on\n" << BoardText(board);
+        // A click that comes while the last turn still runs is dropped; a
+        // player whose click did nothing clicks again.
+        const auto framed = [&] { return FramedAt(X.Capture(Win), move->from.row, move->from.col); };
         X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
-        ASSERT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), move->from.row, move->from.col); }, 5s));
+        if (!X.WaitFor(framed, 2s)) {
+            X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
+            ASSERT_TRUE(X.WaitFor(framed, 5s));
+        }
         X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
         ++moves;
         // The turn has begun when the frame is gone.

@@ -2,6 +2,8 @@
 // window's end.
 #include "GameFixture.h"
 
+#include <ostream>
+
 namespace {
 
 using GameStateTest = GameFixture;
@@ -69,6 +71,11 @@ struct DealCase {
     bool result;
     std::size_t drawsLeft;
 };
+
+void PrintTo(const DealCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DealerTest : public GameFixture, public ::testing::WithParamInterface<DealCase> {};
 

@@ -300,6 +300,37 @@ TEST_F(LayerTest, ALabelShowsItsHintOnlyWhenAskedTo)
     EXPECT_EQ(vcl::testing::ToolTipOver(label), u"О программе . . .");
 }
 
+TEST_F(LayerTest, TheCursorIsTheHandOnlyOverAControlThatAsksForIt)
+{
+    Application->CreateForm(Probe);
+    Probe->Show();
+    auto* label = dynamic_cast<TLabel*>(Probe->FindComponent(u"Label"));
+    auto* image = new TImage(Probe);
+    image->SetParent(Probe);
+    image->SetBounds(60, 30, 30, 30);
+    EXPECT_EQ(vcl::testing::CursorOver(label), crDefault);
+    label->SetCursor(crHandPoint);
+    EXPECT_EQ(vcl::testing::CursorOver(image), crDefault);
+    EXPECT_EQ(vcl::testing::CursorOver(label), crHandPoint);
+    EXPECT_EQ(vcl::testing::CursorOver(image), crDefault);
+}
+
+TEST_F(LayerTest, AnAutoSizedLabelTakesItsTextsSizeOnceShownAndOnEveryChangeAfter)
+{
+    Application->CreateForm(Probe);
+    auto* label = dynamic_cast<TLabel*>(Probe->FindComponent(u"Label"));
+    Probe->Show();
+    const int shortWidth = label->Width();
+    EXPECT_GT(shortWidth, 0);
+    EXPECT_GT(label->Height(), 10);
+    label->SetCaption(u"метка подлиннее");
+    EXPECT_GT(label->Width(), shortWidth);
+    label->SetAutoSize(false);
+    label->SetBounds(4, 4, 20, 10);
+    label->SetCaption(u"x");
+    EXPECT_EQ(label->Width(), 20);
+}
+
 TEST_F(LayerTest, ACanvasRectangleCoversItsCornersUpToButNotIncludingTheSecond)
 {
     TBitmap bitmap;

@@ -2,6 +2,8 @@
 // up preference, and the walk one cell per animation step.
 #include "GameFixture.h"
 
+#include <ostream>
+
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,11 @@ struct RouteCase {
     const char* board;
     const char* steps; // R, D, L, U; empty when there is no route
 };
+
+void PrintTo(const RouteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string Codes(const int* route, int count)
 {

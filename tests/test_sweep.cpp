@@ -2,6 +2,8 @@
 // order and removed ball by ball the moment they are found, a point a ball.
 #include "GameFixture.h"
 
+#include <ostream>
+
 #include <sstream>
 
 namespace {
@@ -13,6 +15,11 @@ struct SweepCase {
     const char* order; // the cells emptied, one "rc" pair each, in order
     int points;
 };
+
+void PrintTo(const SweepCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class SweepTest : public GameFixture, public ::testing::WithParamInterface<SweepCase> {};
 

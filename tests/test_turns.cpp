@@ -2,6 +2,8 @@
 // the loss of a game, and what clicks during a turn must not do.
 #include "GameFixture.h"
 
+#include <ostream>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -226,6 +228,11 @@ struct EndingCase {
     const char* inBox;
 };
 
+void PrintTo(const EndingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class EndingTest : public TurnTest, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(EndingTest, ADealThatFillsTheBoardLosesBeforeAnyRunIsScored)
@@ -284,6 +291,11 @@ struct Interruption {
     bool pressHereReleaseThere = false;
     bool closeRequest = false;
 };
+
+void PrintTo(const Interruption& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class InterruptedTurnTest : public TurnTest, public ::testing::WithParamInterface<Interruption> {
 protected:

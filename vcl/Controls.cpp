@@ -4,68 +4,43 @@
 
 #include <QWidget>
 
-TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget)
-    : TComponent(owner), FWidget(std::move(widget))
-{
-}
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl()
 {
-    // The widget goes with FWidget; Qt takes it out of its parent widget.
-    if (FParent)
-        std::erase(FParent->FControls, this);
+    SetParent(nullptr);
 }
 
 void TControl::SetParent(TWinControl* parent)
 {
     if (parent == FParent)
         return;
-    if (FParent)
+    if (FParent) {
+        Invalidate();
         std::erase(FParent->FControls, this);
+        if (FParent->FPressed == this)
+            FParent->FPressed = nullptr;
+    }
     FParent = parent;
     if (FParent) {
         FParent->FControls.push_back(this);
-        FWidget->setParent(FParent->Widget());
-        FWidget->show();
-    } else {
-        FWidget->hide();
-        FWidget->setParent(nullptr);
+        Invalidate();
     }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
+    Invalidate();
     FLeft = left;
     FTop = top;
     FWidth = width;
     FHeight = height;
-    FWidget->setGeometry(left, top, width, height);
+    Invalidate();
 }
 
-void TControl::SetCursor(TCursor cursor)
+bool TControl::Contains(int x, int y) const
 {
-    FCursor = cursor;
-    if (cursor == crHandPoint)
-        FWidget->setCursor(Qt::PointingHandCursor);
-    else
-        FWidget->unsetCursor();
-}
-
-void TControl::SetHint(String hint)
-{
-    FHint = std::move(hint);
-    UpdateToolTip();
-}
-
-void TControl::SetShowHint(bool show)
-{
-    FShowHint = show;
-    UpdateToolTip();
-}
-
-void TControl::UpdateToolTip()
-{
-    FWidget->setToolTip(FShowHint ? QString::fromStdU16String(FHint) : QString());
+    return x >= FLeft && x < FLeft + FWidth && y >= FTop && y < FTop + FHeight;
 }
 
 void TControl::Click()
@@ -74,10 +49,50 @@ void TControl::Click()
         Application->DispatchEvent(OnClick, this);
 }
 
+void TControl::Paint(QPainter&) {}
+
+void TControl::Invalidate()
+{
+    if (FParent && FWidth > 0 && FHeight > 0)
+        FParent->Widget()->update(FLeft, FTop, FWidth, FHeight);
+}
+
+TWinControl::TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget)
+    : TControl(owner), FWidget(std::move(widget))
+{
+}
+
 TWinControl::~TWinControl()
 {
-    // The children's widgets live inside this control's widget: they go
-    // first. Each one leaves FControls as it is destroyed.
+    // The controls on this window go with it; each one leaves FControls as
+    // it is destroyed.
     while (!FControls.empty())
         FreeComponent(FControls.back());
+}
+
+TControl* TWinControl::ControlAt(int x, int y) const
+{
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+        if ((*it)->Contains(x, y))
+            return *it;
+    return nullptr;
+}
+
+void TWinControl::MousePressed(int x, int y)
+{
+    FPressed = ControlAt(x, y);
+}
+
+void TWinControl::MouseReleased(int x, int y)
+{
+    TControl* pressed = FPressed;
+    FPressed = nullptr;
+    if (pressed && pressed->Contains(x, y))
+        pressed->Click();
+}
+
+void TWinControl::MouseDoubleClicked()
+{
+    // The second press of a double-click takes no press: no click follows.
+    FPressed = nullptr;
 }

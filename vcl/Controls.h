@@ -1,11 +1,13 @@
-// Controls: components with a place on a parent window. Each control is
-// shown by a child widget of its parent's widget, which the control owns.
+// Controls: components with a place on a parent window. A windowed control
+// (the form) owns a widget; the controls on it have none of their own: the
+// window paints them and hands them their mouse clicks.
 #pragma once
 
 #include "Classes.h"
 
 #include <memory>
 
+class QPainter;
 class QWidget;
 class TWinControl;
 
@@ -28,32 +30,35 @@ public:
     void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
     void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
     void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
-    virtual void SetBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height);
+    // Whether a point of the parent's client area lies on the control.
+    bool Contains(int x, int y) const;
 
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
     TCursor Cursor() const { return FCursor; }
-    void SetCursor(TCursor cursor);
+    void SetCursor(TCursor cursor) { FCursor = cursor; }
     const String& Hint() const { return FHint; }
-    void SetHint(String hint);
+    void SetHint(String hint) { FHint = std::move(hint); }
     bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool show);
+    void SetShowHint(bool show) { FShowHint = show; }
 
     // Raised on a left-button release over the control that took the press.
     TNotifyEvent OnClick;
     virtual void Click();
 
-    // The widget that shows this control, for the layer's own code.
-    QWidget* Widget() const { return FWidget.get(); }
+    // Draws the control; the painter stands at its top-left corner.
+    virtual void Paint(QPainter& painter);
+    // Marks the control's rectangle of its window for repainting.
+    void Invalidate();
+    // Called by the window right before it is first shown.
+    virtual void BeforeShow() {}
 
 protected:
-    TControl(TComponent* owner, std::unique_ptr<QWidget> widget);
+    explicit TControl(TComponent* owner);
 
 private:
-    void UpdateToolTip();
-
-    std::unique_ptr<QWidget> FWidget;
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     int FTag = 0;
@@ -62,18 +67,30 @@ private:
     bool FShowHint = false;
 };
 
-// A control that other controls can sit on.
+// A control with a window of its own that other controls can sit on.
 class TWinControl : public TControl {
 public:
     ~TWinControl() override;
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int index) const { return FControls.at(index); }
+    // The topmost child control at a point of the client area, if any.
+    TControl* ControlAt(int x, int y) const;
+
+    // What the window underneath reports of the mouse, in client coordinates.
+    void MousePressed(int x, int y);
+    void MouseReleased(int x, int y);
+    void MouseDoubleClicked();
+
+    // The widget that shows this control, for the layer's own code.
+    QWidget* Widget() const { return FWidget.get(); }
 
 protected:
-    using TControl::TControl;
+    TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget);
 
 private:
     friend class TControl;
+    std::unique_ptr<QWidget> FWidget;
     std::vector<TControl*> FControls;
+    TControl* FPressed = nullptr;
 };

@@ -5,13 +5,11 @@
 
 #include <QApplication>
 
-#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -40,17 +38,15 @@ int VclMain(int argc, char** argv, int (*winMain)())
 {
     if (!DisplayReachable(argc > 0 ? argv[0] : "program"))
         return 1;
-    // Reading the system's font configuration is the largest single cost of
-    // start-up and needs nothing of the toolkit: it runs while the toolkit
-    // loads its plugins and connects to the display.
-    std::thread fontConfiguration([] { FcInit(); });
+    BeginReadingFonts();
     QApplication toolkit(argc, argv);
-    fontConfiguration.join();
+    FontsToolkitStarted();
     InstallFontSubstitutes();
     int result = 0;
     {
         TApplication application;
         result = winMain();
     }
+    FinishReadingFonts();
     return result;
 }

@@ -1,8 +1,8 @@
 #include "ExtCtrls.h"
 
-#include "Widgets.h"
+#include <QPainter>
 
-TImage::TImage(TComponent* owner) : TControl(owner, std::make_unique<ImageWidget>(*this)) {}
+TImage::TImage(TComponent* owner) : TControl(owner) {}
 
 TImage::~TImage() = default;
 
@@ -11,7 +11,13 @@ TCanvas* TImage::Canvas()
     if (!FPicture) {
         FPicture = std::make_unique<TBitmap>();
         FPicture->SetSize(Width(), Height());
-        FPicture->Canvas()->OnChange = [this] { Widget()->update(); };
+        FPicture->Canvas()->OnChange = [this] { Invalidate(); };
     }
     return FPicture->Canvas();
+}
+
+void TImage::Paint(QPainter& painter)
+{
+    if (FPicture)
+        painter.drawImage(0, 0, FPicture->Image());
 }

@@ -1,4 +1,4 @@
-// TImage: a child control that shows a bitmap it can draw on.
+// TImage: a control that shows a bitmap it can draw on.
 #pragma once
 
 #include "Controls.h"
@@ -13,8 +13,8 @@ public:
     // size and kept. Drawing marks the control for repainting.
     TCanvas* Canvas();
 
-    // The picture shown, or nothing before the canvas was first used.
-    const TBitmap* PictureBitmap() const { return FPicture.get(); }
+    // Shows the picture unscaled.
+    void Paint(QPainter& painter) override;
 
 private:
     std::unique_ptr<TBitmap> FPicture;

@@ -4,7 +4,11 @@
 
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -20,34 +24,60 @@ const std::map<QString, QString>& StandIns()
     return standIns;
 }
 
+// The family to load for each family asked for.
+std::map<QString, QString> Decided;
+
 // The family to load: the one asked for where the system has it, its
 // stand-in otherwise. Deciding here spares the toolkit a search through the
 // system's fallbacks for a family that is not there.
-QString FamilyFor(const QString& family)
+const QString& Decide(const QString& family)
 {
-    static std::map<QString, QString> decided;
-    if (const auto known = decided.find(family); known != decided.end())
+    if (const auto known = Decided.find(family); known != Decided.end())
         return known->second;
     QString chosen = family;
     if (const auto standIn = StandIns().find(family);
         standIn != StandIns().end() && !QFontDatabase::hasFamily(family))
         chosen = standIn->second;
-    decided.emplace(family, chosen);
-    return chosen;
+    return Decided.emplace(family, chosen).first->second;
 }
+
+std::thread Reader;
+std::promise<void> ToolkitStarted;
 
 } // namespace
 
+void BeginReadingFonts()
+{
+    Reader = std::thread([started = ToolkitStarted.get_future()] {
+        FcInit();
+        started.wait();
+        // Only this thread touches Decided until it is joined.
+        for (const auto& standIn : StandIns())
+            Decide(standIn.first);
+    });
+}
+
+void FontsToolkitStarted()
+{
+    ToolkitStarted.set_value();
+}
+
+void FinishReadingFonts()
+{
+    if (Reader.joinable())
+        Reader.join();
+}
+
 void InstallFontSubstitutes()
 {
-    // Message boxes and anything else that names these families directly.
     for (const auto& [family, standIn] : StandIns())
         QFont::insertSubstitution(family, standIn);
 }
 
 QFont ToQFont(const TFont& font)
 {
-    QFont result(FamilyFor(ToQString(font.Name)));
+    FinishReadingFonts();
+    QFont result(Decide(ToQString(font.Name)));
     result.setPixelSize(font.Height < 0 ? -font.Height : (font.Height > 0 ? font.Height : 11));
     result.setBold(font.Bold);
     return result;

@@ -1,4 +1,16 @@
+// The system's fonts: reading them ahead, and mapping the families the
+// forms ask for onto families this system has.
 #pragma once
 
-// Maps the font families the forms ask for onto families this system has.
+// Reading the system's fonts is the largest single cost of start-up. This
+// starts it on a thread of its own before the toolkit starts; once the
+// toolkit has started (FontsToolkitStarted) the thread goes on to index the
+// fonts for the toolkit. The first font used waits for it to finish.
+void BeginReadingFonts();
+void FontsToolkitStarted();
+// Waits for the reading to finish; nothing when it was not begun.
+void FinishReadingFonts();
+
+// Message boxes and other text the toolkit draws by itself get the same
+// stand-ins as our own controls.
 void InstallFontSubstitutes();

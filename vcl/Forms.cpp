@@ -68,7 +68,6 @@ TForm::TForm(TComponent* owner, const TFormDescription& description)
     palette.setColor(QPalette::Window, ToQColor(description.Color));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    window->setFont(ToQFont(description.Font));
     if (!description.Icon.empty())
         window->setWindowIcon(QIcon(ToQString(description.Icon)));
 
@@ -78,6 +77,7 @@ TForm::TForm(TComponent* owner, const TFormDescription& description)
         else
             BuildComponent(*this, std::get<TImageListDescription>(component));
     }
+    FFont = description.Font;
     OnCreate = Bind(description.OnCreate);
     OnDestroy = Bind(description.OnDestroy);
 }
@@ -108,6 +108,12 @@ bool TForm::Visible() const
 
 void TForm::Show()
 {
+    if (!Visible()) {
+        // Fonts are wanted first here, when the window is about to show.
+        Widget()->setFont(ToQFont(FFont));
+        for (int i = 0; i < ControlCount(); ++i)
+            Controls(i)->BeforeShow();
+    }
     if (FPosition == poDesktopCenter)
         CentreOnDesktop();
     Widget()->show();

@@ -49,6 +49,7 @@ private:
     void CentreOnDesktop();
 
     String FCaption;
+    TFont FFont;
     TPosition FPosition;
     bool FPlacedWithFrame = false;
 };

@@ -5,13 +5,29 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstring>
+
 void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect)
 {
     if (!source || FBitmap.Image().isNull())
         return;
-    QPainter painter(&FBitmap.Image());
+    QImage& target = FBitmap.Image();
+    const QImage& from = source->FBitmap.Image();
+    const QRect to = ToQRect(dest);
+    const QRect taken = ToQRect(sourceRect);
+    // The common case, a block of the same size and pixel format, is copied
+    // line by line; a painter costs more than the copy itself.
+    if (to.size() == taken.size() && from.format() == target.format() && target.rect().contains(to)
+        && from.rect().contains(taken) && target.depth() == 32) {
+        for (int y = 0; y < to.height(); ++y)
+            std::memcpy(target.scanLine(to.y() + y) + to.x() * 4, from.constScanLine(taken.y() + y) + taken.x() * 4,
+                        static_cast<std::size_t>(to.width()) * 4);
+        Changed();
+        return;
+    }
+    QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(ToQRect(dest), source->FBitmap.Image(), ToQRect(sourceRect));
+    painter.drawImage(to, from, taken);
     painter.end();
     Changed();
 }

@@ -1,11 +1,11 @@
 #include "StdCtrls.h"
 
 #include "QtConvert.h"
-#include "Widgets.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<LabelWidget>(*this)) {}
+TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 
 TLabel::~TLabel() = default;
 
@@ -33,11 +33,32 @@ void TLabel::SetAutoSize(bool autoSize)
     Changed();
 }
 
+void TLabel::BeforeShow()
+{
+    FShown = true;
+    Changed();
+}
+
 void TLabel::Changed()
 {
-    if (FAutoSize) {
+    // Measuring text needs the system's fonts, which are still being read
+    // while the window is built; it waits for the window to be shown.
+    if (FAutoSize && FShown) {
         const QFontMetrics metrics(ToQFont(FFont));
         SetBounds(Left(), Top(), metrics.horizontalAdvance(ToQString(FCaption)), metrics.height());
     }
-    Widget()->update();
+    Invalidate();
+}
+
+void TLabel::Paint(QPainter& painter)
+{
+    painter.setFont(ToQFont(FFont));
+    painter.setPen(ToQColor(FFont.Color));
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (FAlignment == taCenter)
+        horizontal = Qt::AlignHCenter;
+    else if (FAlignment == taRightJustify)
+        horizontal = Qt::AlignRight;
+    painter.drawText(QRect(0, 0, Width(), Height()), static_cast<int>(horizontal | Qt::AlignTop | Qt::TextSingleLine),
+                     ToQString(FCaption));
 }

@@ -19,9 +19,14 @@ public:
     void SetFont(TFont font);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);
-    // With AutoSize the label takes the size of its text.
+    // With AutoSize the label takes the size of its text. While its window
+    // is being built and not yet shown, it keeps the size it was given and
+    // takes the text's size when the window is first shown.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool autoSize);
+
+    void Paint(QPainter& painter) override;
+    void BeforeShow() override;
 
 private:
     void Changed();
@@ -30,4 +35,5 @@ private:
     TFont FFont;
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
+    bool FShown = false;
 };

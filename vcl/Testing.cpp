@@ -70,12 +70,18 @@ Picture ToPicture(const QImage& source)
     return picture;
 }
 
-// The window a control is on, and the control's point in that window.
+// The window a control is on, and a point of the control in that window.
 QWindow* WindowOf(const TControl* control, int x, int y, QPoint& at)
 {
-    QWidget* widget = control->Widget();
-    QWidget* window = widget->window();
-    at = widget->mapTo(window, QPoint(x, y));
+    QWidget* window = nullptr;
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(control)) {
+        window = windowed->Widget()->window();
+        at = windowed->Widget()->mapTo(window, QPoint(x, y));
+    } else {
+        QWidget* parent = control->Parent()->Widget();
+        window = parent->window();
+        at = parent->mapTo(window, QPoint(control->Left() + x, control->Top() + y));
+    }
     return window->windowHandle();
 }
 
@@ -93,7 +99,10 @@ Picture LoadPicture(const String& resource)
 
 Picture Grab(const TControl* control)
 {
-    return ToPicture(control->Widget()->grab().toImage());
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(control))
+        return ToPicture(windowed->Widget()->grab().toImage());
+    const QRect place(control->Left(), control->Top(), control->Width(), control->Height());
+    return ToPicture(control->Parent()->Widget()->grab(place).toImage());
 }
 
 void Press(const TControl* control, int x, int y)
@@ -134,13 +143,22 @@ void RequestClose(const TForm* form)
 
 String ToolTipOver(const TControl* control)
 {
-    QWidget* widget = control->Widget();
-    const QPoint local(control->Width() / 2, control->Height() / 2);
+    QWidget* widget = control->Parent()->Widget();
+    const QPoint local(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2);
     QHelpEvent event(QEvent::ToolTip, local, widget->mapToGlobal(local));
     QApplication::sendEvent(widget, &event);
     const String text = QToolTip::isVisible() ? FromQString(QToolTip::text()) : String();
     QToolTip::hideText();
     return text;
+}
+
+TCursor CursorOver(const TControl* control)
+{
+    QPoint at;
+    QWindow* window = WindowOf(control, control->Width() / 2, control->Height() / 2, at);
+    QTest::mouseMove(window, at);
+    QWidget* widget = control->Parent()->Widget();
+    return widget->cursor().shape() == Qt::PointingHandCursor ? crHandPoint : crDefault;
 }
 
 struct BoxAnswerer::Timer {

@@ -58,6 +58,8 @@ void RequestClose(const TForm* form);
 
 // The tool tip a pause of the pointer over the control shows, or "".
 String ToolTipOver(const TControl* control);
+// The cursor the window shows with the pointer over the control.
+TCursor CursorOver(const TControl* control);
 
 struct SeenBox {
     String Caption;

@@ -1,67 +1,72 @@
 #include "Widgets.h"
 
-#include "ExtCtrls.h"
 #include "Forms.h"
-#include "QtConvert.h"
-#include "StdCtrls.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
-void ControlWidget::mousePressEvent(QMouseEvent* event)
+FormWidget::FormWidget(TForm& form) : FForm(form)
 {
-    if (event->button() == Qt::LeftButton)
-        FPressed = true;
+    // Moves without a button held tell which control the cursor is over.
+    setMouseTracking(true);
 }
 
-void ControlWidget::mouseReleaseEvent(QMouseEvent* event)
+void FormWidget::paintEvent(QPaintEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = FPressed && rect().contains(event->position().toPoint());
-    FPressed = false;
-    if (click)
-        FClicked();
+    // The background is filled from the palette already.
+    QPainter painter(this);
+    for (int i = 0; i < FForm.ControlCount(); ++i) {
+        TControl* control = FForm.Controls(i);
+        const QRect place(control->Left(), control->Top(), control->Width(), control->Height());
+        if (!event->region().intersects(place))
+            continue;
+        painter.save();
+        painter.setClipRect(place);
+        painter.translate(place.topLeft());
+        control->Paint(painter);
+        painter.restore();
+    }
+    painter.end();
+    FForm.Painted();
 }
 
-void ControlWidget::mouseDoubleClickEvent(QMouseEvent* event)
+void FormWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        FPressed = false;
-}
-
-ImageWidget::ImageWidget(TImage& image)
-    : ControlWidget([&image] { image.Click(); }), FImage(image)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void ImageWidget::paintEvent(QPaintEvent*)
-{
-    if (const TBitmap* picture = FImage.PictureBitmap()) {
-        QPainter painter(this);
-        painter.drawImage(0, 0, picture->Image());
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        FForm.MousePressed(at.x(), at.y());
     }
 }
 
-LabelWidget::LabelWidget(TLabel& label)
-    : ControlWidget([&label] { label.Click(); }), FLabel(label)
+void FormWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        FForm.MouseReleased(at.x(), at.y());
+    }
 }
 
-void LabelWidget::paintEvent(QPaintEvent*)
+void FormWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QPainter painter(this);
-    painter.setFont(ToQFont(FLabel.Font()));
-    painter.setPen(ToQColor(FLabel.Font().Color));
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (FLabel.Alignment() == taCenter)
-        horizontal = Qt::AlignHCenter;
-    else if (FLabel.Alignment() == taRightJustify)
-        horizontal = Qt::AlignRight;
-    painter.drawText(rect(), static_cast<int>(horizontal | Qt::AlignTop | Qt::TextSingleLine),
-                     ToQString(FLabel.Caption()));
+    if (event->button() == Qt::LeftButton)
+        FForm.MouseDoubleClicked();
+}
+
+void FormWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    UpdateCursor(event->position().toPoint());
+}
+
+void FormWidget::UpdateCursor(const QPoint& at)
+{
+    const TControl* control = FForm.ControlAt(at.x(), at.y());
+    if (control && control->Cursor() == crHandPoint)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)
@@ -71,8 +76,18 @@ void FormWidget::closeEvent(QCloseEvent* event)
     FForm.CloseRequested();
 }
 
-void FormWidget::paintEvent(QPaintEvent*)
+bool FormWidget::event(QEvent* event)
 {
-    // The background is filled from the palette already.
-    FForm.Painted();
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const TControl* control = FForm.ControlAt(help->pos().x(), help->pos().y());
+    if (control && control->ShowHint() && !control->Hint().empty()) {
+        const QRect place(control->Left(), control->Top(), control->Width(), control->Height());
+        QToolTip::showText(help->globalPos(), QString::fromStdU16String(control->Hint()), this, place);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
@@ -15,6 +17,13 @@
 TApplication* Application = nullptr;
 
 namespace {
+
+// An icon read as a plain picture of the format its name gives: left to
+// guess, the toolkit loads every image format plugin to find out.
+QIcon IconFrom(const String& resource)
+{
+    return QIcon(QPixmap::fromImage(ReadPicture(resource)));
+}
 
 void BuildComponent(TForm& form, const TLabelDescription& d, TNotifyEvent onClick)
 {
@@ -69,7 +78,7 @@ TForm::TForm(TComponent* owner, const TFormDescription& description)
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     if (!description.Icon.empty())
-        window->setWindowIcon(QIcon(ToQString(description.Icon)));
+        window->setWindowIcon(IconFrom(description.Icon));
 
     for (const auto& component : description.Components) {
         if (const auto* label = std::get_if<TLabelDescription>(&component))
@@ -192,7 +201,8 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // The application's icon, for the taskbar.
+    QApplication::setWindowIcon(IconFrom(u":/MAINICON.png"));
 }
 
 void TApplication::Run()

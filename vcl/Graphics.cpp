@@ -15,8 +15,15 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
     const QImage& from = source->FBitmap.Image();
     const QRect to = ToQRect(dest);
     const QRect taken = ToQRect(sourceRect);
-    // The common case, a block of the same size and pixel format, is copied
-    // line by line; a painter costs more than the copy itself.
+    // The common cases are copied without a painter, which costs more than
+    // the copy itself: a whole picture onto a whole picture of the same size
+    // and format shares its pixels until either is drawn on; a block of the
+    // same size and format is copied line by line.
+    if (to == target.rect() && taken == from.rect() && to.size() == taken.size() && from.format() == target.format()) {
+        target = from;
+        Changed();
+        return;
+    }
     if (to.size() == taken.size() && from.format() == target.format() && target.rect().contains(to)
         && from.rect().contains(taken) && target.depth() == 32) {
         for (int y = 0; y < to.height(); ++y)

@@ -2,7 +2,9 @@
 
 #include "QtConvert.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 TImageList::TImageList(TComponent* owner, int width, int height)
@@ -14,7 +16,7 @@ TImageList::~TImageList() = default;
 
 void TImageList::AddStrip(const String& resource)
 {
-    const QImage strip(ToQString(resource));
+    const QImage strip = ReadPicture(resource);
     if (strip.isNull() || strip.width() < FWidth || strip.height() < FHeight)
         throw Exception(u"Cannot read the pictures " + resource);
     const QImage opaque = strip.convertToFormat(QImage::Format_RGB32);
@@ -25,6 +27,15 @@ void TImageList::AddStrip(const String& resource)
         picture->Image() = opaque.copy((i % perRow) * FWidth, (i / perRow) * FHeight, FWidth, FHeight);
         FPictures.push_back(std::move(picture));
     }
+}
+
+QImage ReadPicture(const String& resource)
+{
+    const QString path = ToQString(resource);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    // Otherwise every image format plugin is loaded to look at the file.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 bool TImageList::GetBitmap(int index, TBitmap* bitmap) const

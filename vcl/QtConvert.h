@@ -29,3 +29,8 @@ inline QRect ToQRect(const TRect& r)
 }
 
 QFont ToQFont(const TFont& font);
+
+class QImage;
+// A picture of the program's, of the format its name's suffix gives; a null
+// image when it cannot be read.
+QImage ReadPicture(const String& resource);

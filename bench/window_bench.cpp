@@ -120,16 +120,9 @@ int Animation(int walks)
         const e2e::BoardCells board = e2e::ReadBoard(e2e::WaitForStill(x, win, 200ms, 10s));
         // The longest walk this board offers.
         std::optional<e2e::Move> best;
-        for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c)
-                if (board[r][c] != 0)
-                    for (int tr = 0; tr < 10; ++tr)
-                        for (int tc = 0; tc < 10; ++tc)
-                            if (board[tr][tc] == 0) {
-                                auto route = e2e::RouteOf(board, {r, c}, {tr, tc});
-                                if (!best || route.size() > best->route.size())
-                                    best = e2e::Move{{r, c}, {tr, tc}, route};
-                            }
+        for (e2e::Move& move : e2e::AllMoves(board))
+            if (!best || move.route.size() > best->route.size())
+                best = std::move(move);
         if (!best || best->route.size() < 3)
             break;
         const int colour = board[best->from.row][best->from.col];

@@ -122,6 +122,14 @@ protected:
         return board;
     }
 
+    // Picture number index of the window's picture list.
+    vcl::testing::Picture PictureNumber(int index)
+    {
+        TBitmap bitmap;
+        EXPECT_TRUE(Form->ImageList1->GetBitmap(index, &bitmap));
+        return vcl::testing::PictureOf(bitmap);
+    }
+
     // Clicks the cell as the platform does: the cell's OnClick, cell as sender.
     void ClickCell(int row, int col) { Form->Cells[row][col]->Click(); }
 

@@ -9,13 +9,6 @@ namespace {
 
 class CellTest : public GameFixture {
 protected:
-    Picture PictureNumber(int index)
-    {
-        TBitmap bitmap;
-        EXPECT_TRUE(Form->ImageList1->GetBitmap(index, &bitmap));
-        return PictureOf(bitmap);
-    }
-
     // The picture with the one-pixel red square on rows and columns 1 and 28.
     static Picture Framed(Picture picture)
     {

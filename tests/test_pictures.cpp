@@ -10,15 +10,7 @@ using vcl::testing::PictureOf;
 
 namespace {
 
-class PicturesTest : public GameFixture {
-protected:
-    Picture PictureNumber(int index)
-    {
-        TBitmap bitmap;
-        EXPECT_TRUE(Form->ImageList1->GetBitmap(index, &bitmap));
-        return PictureOf(bitmap);
-    }
-};
+using PicturesTest = GameFixture;
 
 struct Sample {
     const char* where;

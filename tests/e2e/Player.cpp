@@ -44,6 +44,20 @@ std::vector<Cell> RouteOf(const BoardCells& board, Cell from, Cell to)
     return route;
 }
 
+std::vector<Move> AllMoves(const BoardCells& board)
+{
+    std::vector<Move> moves;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+            if (board[r][c] != 0)
+                for (int tr = 0; tr < 10; ++tr)
+                    for (int tc = 0; tc < 10; ++tc)
+                        if (board[tr][tc] == 0)
+                            if (auto route = RouteOf(board, {r, c}, {tr, tc}); !route.empty())
+                                moves.push_back(Move{{r, c}, {tr, tc}, std::move(route)});
+    return moves;
+}
+
 std::optional<Move> RandomMove(const BoardCells& board, std::mt19937& random)
 {
     std::vector<Cell> balls, empties;

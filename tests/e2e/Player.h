@@ -27,6 +27,9 @@ struct Move {
     std::vector<Cell> route;
 };
 
+// Every move the board offers: each ball with each empty cell it can reach.
+std::vector<Move> AllMoves(const BoardCells& board);
+
 // A random ball and a random empty cell it can reach, if there is one.
 std::optional<Move> RandomMove(const BoardCells& board, std::mt19937& random);
 

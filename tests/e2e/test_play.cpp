@@ -1,8 +1,8 @@
 // Playing the built game in its real window with real mouse events: the
 // frame, the walk, the deal, a whole game to its loss, and closing the
 // window in the middle of a walk.
+#include "GameWindow.h"
 #include "Player.h"
-#include "XSession.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@ using namespace std::chrono_literals;
 namespace e2e {
 namespace {
 
-const std::string Game = KUBRO_EXE;
 const std::string Title = "Кубро";
 const std::string LossTitle = "Ай ай ай . . .";
 
@@ -28,37 +27,17 @@ std::vector<Rgb> ScoreArea(const Shot& shot)
     return area;
 }
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public GameWindowTest {
 protected:
-    void SetUp() override
-    {
-        Pid = X.Launch(Game);
-        auto window = X.FindWindow(Title, 20s);
-        ASSERT_TRUE(window) << "the game's window did not appear";
-        Win = *window;
-        ASSERT_TRUE(X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(Win))) == 3; }, 5s));
-    }
-
-    // A move whose walk takes at least the given number of steps.
-    std::optional<Move> LongMove(const BoardCells& board, std::size_t steps)
+    // The shortest move whose walk takes at least the given number of steps.
+    static std::optional<Move> LongMove(const BoardCells& board, std::size_t steps)
     {
         std::optional<Move> best;
-        for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c)
-                if (board[r][c] != 0)
-                    for (int tr = 0; tr < 10; ++tr)
-                        for (int tc = 0; tc < 10; ++tc)
-                            if (board[tr][tc] == 0) {
-                                auto route = RouteOf(board, {r, c}, {tr, tc});
-                                if (route.size() >= steps && (!best || route.size() < best->route.size()))
-                                    best = Move{{r, c}, {tr, tc}, route};
-                            }
+        for (Move& move : AllMoves(board))
+            if (move.route.size() >= steps && (!best || move.route.size() < best->route.size()))
+                best = std::move(move);
         return best;
     }
-
-    XSession X;
-    pid_t Pid = -1;
-    Window Win = 0;
 };
 
 TEST_F(PlayTest, ASelectedBallIsFramedAndWalksCellByCellToWhereItIsSent)
@@ -106,10 +85,7 @@ TEST_F(PlayTest, ASelectedBallIsFramedAndWalksCellByCellToWhereItIsSent)
     EXPECT_GE(seenOnRoute.size(), move->route.size() - 2) << "the walk was not visible";
     EXPECT_TRUE(inOrder);
 
-    X.RequestClose(Win);
-    const auto code = X.WaitExit(Pid, 10s);
-    ASSERT_TRUE(code);
-    EXPECT_EQ(*code, 0);
+    CloseAndExpectExitZero();
 }
 
 TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
@@ -171,10 +147,7 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     EXPECT_EQ(CountFrames(fresh), 0);
     EXPECT_TRUE(ScoreArea(fresh) == zero) << "the score does not read 0";
 
-    X.RequestClose(Win);
-    const auto code = X.WaitExit(Pid, 10s);
-    ASSERT_TRUE(code);
-    EXPECT_EQ(*code, 0);
+    CloseAndExpectExitZero();
 }
 
 TEST_F(PlayTest, ClosingTheWindowDuringAWalkLetsTheWalkFinishThenEnds)

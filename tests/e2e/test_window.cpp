@@ -1,8 +1,7 @@
 // The built game in a real window on a real X server, used with real mouse
 // events: the window's size and place, the first deal, the header, the hint,
 // the About box and the end.
-#include "Board.h"
-#include "XSession.h"
+#include "GameWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -20,32 +19,7 @@ namespace {
 const std::string Game = KUBRO_EXE;
 const std::string Title = "Кубро";
 
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Pid = X.Launch(Game);
-        auto window = X.FindWindow(Title, 20s);
-        ASSERT_TRUE(window) << "the game's window did not appear";
-        Win = *window;
-        // The first deal is on the board when the window first shows.
-        ASSERT_TRUE(X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(Win))) == 3; }, 5s))
-            << BoardText(ReadBoard(X.Capture(Win)));
-    }
-
-    void CloseAndExpectExitZero()
-    {
-        X.RequestClose(Win);
-        const auto code = X.WaitExit(Pid, 10s);
-        ASSERT_TRUE(code) << "the game did not end after the close request";
-        EXPECT_EQ(*code, 0);
-        EXPECT_FALSE(X.WindowExists(Title));
-    }
-
-    XSession X;
-    pid_t Pid = -1;
-    Window Win = 0;
-};
+using WindowTest = GameWindowTest;
 
 TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
 {

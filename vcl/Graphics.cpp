@@ -2,7 +2,9 @@
 
 #include "QtConvert.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include <cstring>
@@ -81,4 +83,13 @@ void TBitmap::SetSize(int width, int height)
     QImage sized(width, height, QImage::Format_RGB32);
     sized.fill(Qt::white);
     *FImage = std::move(sized);
+}
+
+QImage ReadPicture(const String& resource)
+{
+    const QString path = ToQString(resource);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    // Otherwise every image format plugin is loaded to look at the file.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

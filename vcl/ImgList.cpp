@@ -2,9 +2,7 @@
 
 #include "QtConvert.h"
 
-#include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 TImageList::TImageList(TComponent* owner, int width, int height)
@@ -27,15 +25,6 @@ void TImageList::AddStrip(const String& resource)
         picture->Image() = opaque.copy((i % perRow) * FWidth, (i / perRow) * FHeight, FWidth, FHeight);
         FPictures.push_back(std::move(picture));
     }
-}
-
-QImage ReadPicture(const String& resource)
-{
-    const QString path = ToQString(resource);
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    // Otherwise every image format plugin is loaded to look at the file.
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }
 
 bool TImageList::GetBitmap(int index, TBitmap* bitmap) const

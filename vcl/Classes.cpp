@@ -10,7 +10,6 @@ TComponent::TComponent(TComponent* owner) : FOwner(owner)
 
 TComponent::~TComponent()
 {
-    FDestroying = true;
     // Each owned component removes itself from this list while it goes, so
     // the list shrinks until it is empty; the last one created goes first.
     while (!FComponents.empty())
@@ -24,11 +23,6 @@ TComponent* TComponent::FindComponent(const String& name) const
     const auto found = std::find_if(FComponents.begin(), FComponents.end(),
                                     [&name](const TComponent* c) { return c->Name() == name; });
     return found == FComponents.end() ? nullptr : *found;
-}
-
-void TComponent::BeforeDestruction()
-{
-    FDestroying = true;
 }
 
 void FreeComponent(TComponent* component)

@@ -27,14 +27,12 @@ public:
 
     // Runs once destruction has been decided, while the whole object is
     // still intact; FreeComponent calls it right before delete.
-    virtual void BeforeDestruction();
-    bool Destroying() const { return FDestroying; }
+    virtual void BeforeDestruction() {}
 
 private:
     TComponent* FOwner;
     String FName;
     std::vector<TComponent*> FComponents;
-    bool FDestroying = false;
 };
 
 // Destroys a component the way its owner does: BeforeDestruction, then delete.

@@ -44,8 +44,10 @@ void TLabel::Changed()
     // Measuring text needs the system's fonts, which are still being read
     // while the window is built; it waits for the window to be shown.
     if (FAutoSize && FShown) {
+        // Repaints the old place and the new one.
         const QFontMetrics metrics(ToQFont(FFont));
         SetBounds(Left(), Top(), metrics.horizontalAdvance(ToQString(FCaption)), metrics.height());
+        return;
     }
     Invalidate();
 }

@@ -21,7 +21,7 @@ const TFormDescription Form1Description{
     .Top = 162,
     .Color = clMoneyGreen,
     .Font = TFont{.Name = u"MS Sans Serif", .Height = -11, .Bold = false, .Color = clBlack},
-    .Icon = u":/form1-icon.png",
+    .Icon = u"FORM1ICON",
     .OnCreate = FormMethod(&TForm1::FormCreate),
     .OnDestroy = FormMethod(&TForm1::FormDestroy),
     .Components = {
@@ -38,6 +38,6 @@ const TFormDescription Form1Description{
             .Hint = u"О программе . . .", .ShowHint = true,
             .OnClick = FormMethod(&TForm1::AboutClick)},
         TImageListDescription{
-            .Name = u"ImageList1", .Width = 30, .Height = 30, .Pictures = u":/pictures.png"},
+            .Name = u"ImageList1", .Width = 30, .Height = 30, .Pictures = u"PICTURES"},
     },
 };

@@ -1,3 +1,4 @@
+// The program's entry: creates the main window and runs the message loop.
 #include "WinMain.h"
 
 #include "../Unit1.h"
@@ -8,11 +9,8 @@ int WinMain()
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
-    } catch (const Exception& exception) {
-        Application->ShowException(&exception);
     } catch (...) {
-        const Exception unnamed(u"");
-        Application->ShowException(&unnamed);
+        Application->HandleException(std::current_exception());
     }
     return 0;
 }

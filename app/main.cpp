@@ -1,3 +1,4 @@
+// The program's own start: the platform and the application object around WinMain.
 #include "WinMain.h"
 
 #include <vcl/Entry.h>

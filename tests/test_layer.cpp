@@ -225,8 +225,8 @@ TEST_F(LayerTest, TheExceptionBoxEndsTheMessageWithAFullStopUnlessItEndsLow)
 TEST_F(LayerTest, AnExceptionFromAnEventHandlerIsShownAndTheProgramGoesOn)
 {
     BoxAnswerer boxes;
-    Application->DispatchEvent([](TObject*) { throw EConvertError(u"bad number"); }, nullptr);
-    Application->DispatchEvent([](TObject*) { throw 42; }, nullptr);
+    RaiseEvent([](TObject*) { throw EConvertError(u"bad number"); }, nullptr);
+    RaiseEvent([](TObject*) { throw 42; }, nullptr);
     ASSERT_EQ(boxes.Seen.size(), 2u);
     EXPECT_EQ(boxes.Seen[0].Text, u"bad number.");
     EXPECT_EQ(boxes.Seen[1].Text, u"");

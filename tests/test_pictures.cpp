@@ -94,7 +94,7 @@ TEST_F(PicturesTest, TheIconsAreTheBlueBallCutOutWithAlpha)
     const struct {
         const char* resource;
         int lineAlpha;
-    } icons[] = {{":/form1-icon.png", 20}, {":/MAINICON.png", 0}};
+    } icons[] = {{"FORM1ICON", 20}, {"MAINICON", 0}};
     for (const auto& icon : icons) {
         const Picture picture = LoadPicture(String(icon.resource, icon.resource + std::strlen(icon.resource)));
         ASSERT_EQ(picture.Width, 30) << icon.resource;

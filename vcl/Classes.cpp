@@ -1,6 +1,24 @@
+// Components, their ownership, and the raising of events.
 #include "Classes.h"
 
 #include <algorithm>
+
+std::function<void(std::exception_ptr)> ApplicationHandleException;
+
+void RaiseEvent(const TNotifyEvent& handler, TObject* sender)
+{
+    if (!handler)
+        return;
+    if (!ApplicationHandleException) {
+        handler(sender);
+        return;
+    }
+    try {
+        handler(sender);
+    } catch (...) {
+        ApplicationHandleException(std::current_exception());
+    }
+}
 
 TComponent::TComponent(TComponent* owner) : FOwner(owner)
 {

@@ -4,11 +4,21 @@
 
 #include "System.h"
 
+#include <exception>
 #include <functional>
 #include <vector>
 
 // An event handler; the sender is the component that raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// Where an exception that escapes an event handler goes: the application
+// object shows it there while it lives.
+extern std::function<void(std::exception_ptr)> ApplicationHandleException;
+
+// Calls the handler, when there is one, with the sender. What escapes it goes
+// to ApplicationHandleException, and the caller goes on; with no application
+// object it goes on to the caller.
+void RaiseEvent(const TNotifyEvent& handler, TObject* sender);
 
 class TComponent : public TObject {
 public:

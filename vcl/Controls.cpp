@@ -1,8 +1,10 @@
+// Controls on a window: their places, their painting, and what the window's
+// mouse does to them (hit-testing, clicks, the cursor and the hint).
 #include "Controls.h"
 
-#include "Forms.h"
+#include "Platform.h"
 
-#include <QWidget>
+namespace platform = vcl::platform;
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
@@ -45,22 +47,61 @@ bool TControl::Contains(int x, int y) const
 
 void TControl::Click()
 {
-    if (OnClick)
-        Application->DispatchEvent(OnClick, this);
+    RaiseEvent(OnClick, this);
 }
 
-void TControl::Paint(QPainter&) {}
+void TControl::Paint(platform::Painter&) {}
 
 void TControl::Invalidate()
 {
-    if (FParent && FWidth > 0 && FHeight > 0)
-        FParent->Widget()->update(FLeft, FTop, FWidth, FHeight);
+    if (FParent && FParent->Handle() && FWidth > 0 && FHeight > 0)
+        FParent->Handle()->Invalidate({FLeft, FTop, FLeft + FWidth, FTop + FHeight});
 }
 
-TWinControl::TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget)
-    : TControl(owner), FWidget(std::move(widget))
-{
-}
+// Hands what the window reports to the control and the controls on it.
+class TWinControl::Listener : public platform::WindowListener {
+public:
+    explicit Listener(TWinControl& control) : FControl(control) {}
+
+    void Paint(platform::Painter& painter, const platform::Area& dirty) override
+    {
+        for (TControl* control : FControl.FControls) {
+            const platform::Area place{control->Left(), control->Top(), control->Left() + control->Width(),
+                                       control->Top() + control->Height()};
+            if (place.Empty() || place.right <= dirty.left || place.left >= dirty.right || place.bottom <= dirty.top
+                || place.top >= dirty.bottom)
+                continue;
+            painter.ClipTo(place);
+            control->Paint(painter);
+        }
+    }
+
+    void Pressed(int x, int y) override { FControl.MousePressed(x, y); }
+    void Released(int x, int y) override { FControl.MouseReleased(x, y); }
+    void DoubleClicked(int, int) override { FControl.MouseDoubleClicked(); }
+
+    platform::Pointer PointerAt(int x, int y) const override
+    {
+        const TControl* control = FControl.ControlAt(x, y);
+        return control && control->Cursor() == crHandPoint ? platform::Pointer::Hand : platform::Pointer::Arrow;
+    }
+
+    platform::Text HintAt(int x, int y, platform::Area& area) const override
+    {
+        const TControl* control = FControl.ControlAt(x, y);
+        if (!control || !control->ShowHint())
+            return {};
+        area = {control->Left(), control->Top(), control->Left() + control->Width(), control->Top() + control->Height()};
+        return control->Hint();
+    }
+
+    void CloseRequested() override { FControl.CloseRequested(); }
+
+private:
+    TWinControl& FControl;
+};
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner), FListener(std::make_unique<Listener>(*this)) {}
 
 TWinControl::~TWinControl()
 {
@@ -68,6 +109,11 @@ TWinControl::~TWinControl()
     // it is destroyed.
     while (!FControls.empty())
         FreeComponent(FControls.back());
+}
+
+void TWinControl::CreateHandle(const platform::WindowStyle& style)
+{
+    FHandle = platform::Current().OpenWindow(style, *FListener);
 }
 
 TControl* TWinControl::ControlAt(int x, int y) const

@@ -1,14 +1,18 @@
 // Controls: components with a place on a parent window. A windowed control
-// (the form) owns a widget; the controls on it have none of their own: the
-// window paints them and hands them their mouse clicks.
+// (the form) has a window of the platform's; the controls on it have none of
+// their own: the window paints them and hands them their mouse clicks.
 #pragma once
 
 #include "Classes.h"
 
 #include <memory>
 
-class QPainter;
-class QWidget;
+namespace vcl::platform {
+class Painter;
+class Window;
+struct WindowStyle;
+}
+
 class TWinControl;
 
 enum TCursor { crDefault, crHandPoint };
@@ -48,8 +52,9 @@ public:
     TNotifyEvent OnClick;
     virtual void Click();
 
-    // Draws the control; the painter stands at its top-left corner.
-    virtual void Paint(QPainter& painter);
+    // Draws the control at its place in its parent's client area; the
+    // painter is clipped to that place.
+    virtual void Paint(vcl::platform::Painter& painter);
     // Marks the control's rectangle of its window for repainting.
     void Invalidate();
     // Called by the window right before it is first shown.
@@ -77,20 +82,26 @@ public:
     // The topmost child control at a point of the client area, if any.
     TControl* ControlAt(int x, int y) const;
 
-    // What the window underneath reports of the mouse, in client coordinates.
+    // The platform's window that shows this control and the ones on it.
+    vcl::platform::Window* Handle() const { return FHandle.get(); }
+
+protected:
+    explicit TWinControl(TComponent* owner);
+    // Opens the control's window; what the window reports comes back here.
+    void CreateHandle(const vcl::platform::WindowStyle& style);
+    // The user asked to close the window.
+    virtual void CloseRequested() {}
+
+private:
+    class Listener;
+    friend class TControl;
     void MousePressed(int x, int y);
     void MouseReleased(int x, int y);
     void MouseDoubleClicked();
 
-    // The widget that shows this control, for the layer's own code.
-    QWidget* Widget() const { return FWidget.get(); }
-
-protected:
-    TWinControl(TComponent* owner, std::unique_ptr<QWidget> widget);
-
-private:
-    friend class TControl;
-    std::unique_ptr<QWidget> FWidget;
     std::vector<TControl*> FControls;
     TControl* FPressed = nullptr;
+    // Declared before the window, which refers to it, so that it goes after.
+    std::unique_ptr<Listener> FListener;
+    std::unique_ptr<vcl::platform::Window> FHandle;
 };

@@ -1,6 +1,7 @@
+// TImage: a picture of its own on the parent's window.
 #include "ExtCtrls.h"
 
-#include <QPainter>
+#include "Platform.h"
 
 TImage::TImage(TComponent* owner) : TControl(owner) {}
 
@@ -16,8 +17,8 @@ TCanvas* TImage::Canvas()
     return FPicture->Canvas();
 }
 
-void TImage::Paint(QPainter& painter)
+void TImage::Paint(vcl::platform::Painter& painter)
 {
-    if (FPicture)
-        painter.drawImage(0, 0, FPicture->Image());
+    if (FPicture && FPicture->Width() > 0 && FPicture->Height() > 0)
+        painter.PaintPixels(Left(), Top(), FPicture->Width(), FPicture->Height(), FPicture->ScanLine(0));
 }

@@ -14,7 +14,7 @@ public:
     TCanvas* Canvas();
 
     // Shows the picture unscaled.
-    void Paint(QPainter& painter) override;
+    void Paint(vcl::platform::Painter& painter) override;
 
 private:
     std::unique_ptr<TBitmap> FPicture;

@@ -41,7 +41,9 @@ struct TLabelDescription {
 struct TImageListDescription {
     String Name;
     int Width = 16, Height = 16;
-    String Pictures; // a strip of pictures, left to right
+    // The name of a picture in the program's resources: a grid of pictures
+    // of the list's size, taken left to right and top to bottom.
+    String Pictures;
 };
 
 using TComponentDescription = std::variant<TLabelDescription, TImageListDescription>;
@@ -56,8 +58,13 @@ struct TFormDescription {
     int Left = 0, Top = 0;
     TColor Color = clWhite;
     TFont Font;
+    // The name of the window's icon in the program's resources.
     String Icon;
     TFormMethod OnCreate = nullptr;
     TFormMethod OnDestroy = nullptr;
     std::vector<TComponentDescription> Components;
 };
+
+// Makes the components the description lists, owned by the form; the labels
+// also sit on it.
+void BuildComponents(TForm& form, const TFormDescription& description);

@@ -12,6 +12,7 @@ public:
     ~TForm() override;
 
     const String& Caption() const { return FCaption; }
+    const TFont& Font() const { return FFont; }
     int ClientWidth() const;
     int ClientHeight() const;
     bool Visible() const;
@@ -26,9 +27,9 @@ public:
     // Hides the window and raises OnDestroy before any part of it goes.
     void BeforeDestruction() override;
 
-    // Called by the window underneath.
-    void CloseRequested();
-    void Painted();
+    // A method of the form's class as a handler bound to this form; empty
+    // for no method.
+    TNotifyEvent Handler(TFormMethod method);
 
 protected:
     // Builds the window and its components from the description.
@@ -45,13 +46,10 @@ protected:
     }
 
 private:
-    TNotifyEvent Bind(TFormMethod method);
-    void CentreOnDesktop();
+    void CloseRequested() override;
 
     String FCaption;
     TFont FFont;
-    TPosition FPosition;
-    bool FPlacedWithFrame = false;
 };
 
 enum {
@@ -102,10 +100,9 @@ public:
     // disabled while it is open. Returns IDOK.
     int MessageBox(const String& text, const String& caption, int flags);
     void ShowException(const Exception* exception);
-    // Shows an exception that escaped an event handler.
+    // Shows an exception that escaped an event handler or the program's
+    // entry: an Exception with its text, anything else with none.
     void HandleException(std::exception_ptr exception);
-    // Runs an event handler; what escapes it is shown, and the program goes on.
-    void DispatchEvent(const TNotifyEvent& event, TObject* sender);
 
     // Defaults to the executable's name.
     String Title;

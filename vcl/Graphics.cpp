@@ -1,58 +1,73 @@
+// Bitmaps and the canvas that draws on them, in plain pixels.
 #include "Graphics.h"
 
-#include "QtConvert.h"
+#include <algorithm>
 
-#include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
-#include <QPainter>
+namespace {
 
-#include <cstring>
+// The part of r that lies within a picture of the given size.
+TRect Within(const TRect& r, int width, int height)
+{
+    return Rect(std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width), std::min(r.Bottom, height));
+}
+
+} // namespace
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect)
 {
-    if (!source || FBitmap.Image().isNull())
+    if (!source || dest.Width() <= 0 || dest.Height() <= 0 || sourceRect.Width() <= 0 || sourceRect.Height() <= 0)
         return;
-    QImage& target = FBitmap.Image();
-    const QImage& from = source->FBitmap.Image();
-    const QRect to = ToQRect(dest);
-    const QRect taken = ToQRect(sourceRect);
-    // The common cases are copied without a painter, which costs more than
-    // the copy itself: a whole picture onto a whole picture of the same size
-    // and format shares its pixels until either is drawn on; a block of the
-    // same size and format is copied line by line.
-    if (to == target.rect() && taken == from.rect() && to.size() == taken.size() && from.format() == target.format()) {
-        target = from;
-        Changed();
-        return;
+    TBitmap& target = FBitmap;
+    const TBitmap& from = source->FBitmap;
+    if (dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height()) {
+        // Copied block by block, line by line, as far as both pictures reach.
+        const int dx = sourceRect.Left - dest.Left, dy = sourceRect.Top - dest.Top;
+        TRect to = Within(dest, target.Width(), target.Height());
+        to = Within(Rect(to.Left + dx, to.Top + dy, to.Right + dx, to.Bottom + dy), from.Width(), from.Height());
+        to = Rect(to.Left - dx, to.Top - dy, to.Right - dx, to.Bottom - dy);
+        for (int y = to.Top; y < to.Bottom; ++y) {
+            const std::uint32_t* line = from.ScanLine(y + dy) + to.Left + dx;
+            std::copy(line, line + std::max(0, to.Width()), target.ScanLine(y) + to.Left);
+        }
+    } else {
+        // A rectangle of another size is stretched onto it, pixel by pixel.
+        const TRect to = Within(dest, target.Width(), target.Height());
+        for (int y = to.Top; y < to.Bottom; ++y) {
+            const int sy = sourceRect.Top + (y - dest.Top) * sourceRect.Height() / dest.Height();
+            if (sy < 0 || sy >= from.Height())
+                continue;
+            for (int x = to.Left; x < to.Right; ++x) {
+                const int sx = sourceRect.Left + (x - dest.Left) * sourceRect.Width() / dest.Width();
+                if (sx >= 0 && sx < from.Width())
+                    target.ScanLine(y)[x] = from.ScanLine(sy)[sx];
+            }
+        }
     }
-    if (to.size() == taken.size() && from.format() == target.format() && target.rect().contains(to)
-        && from.rect().contains(taken) && target.depth() == 32) {
-        for (int y = 0; y < to.height(); ++y)
-            std::memcpy(target.scanLine(to.y() + y) + to.x() * 4, from.constScanLine(taken.y() + y) + taken.x() * 4,
-                        static_cast<std::size_t>(to.width()) * 4);
-        Changed();
-        return;
-    }
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(to, from, taken);
-    painter.end();
     Changed();
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    if (FBitmap.Image().isNull() || x2 <= x1 || y2 <= y1)
+    if (x2 <= x1 || y2 <= y1)
         return;
-    QPainter painter(&FBitmap.Image());
+    const TRect box = Within(Rect(x1, y1, x2, y2), FBitmap.Width(), FBitmap.Height());
     if (Brush.Style != bsClear)
-        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(Brush.Color));
-    // An aliased one-pixel pen covers w + 1 columns for a width of w.
-    painter.setPen(QPen(ToQColor(Pen.Color), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    painter.end();
+        for (int y = box.Top; y < box.Bottom; ++y)
+            std::fill(FBitmap.ScanLine(y) + box.Left, FBitmap.ScanLine(y) + std::max(box.Left, box.Right), PixelOf(Brush.Color));
+    // The outline: one pixel wide along the inside of the rectangle.
+    const std::uint32_t pen = PixelOf(Pen.Color);
+    const auto plot = [this, pen](int x, int y) {
+        if (x >= 0 && x < FBitmap.Width() && y >= 0 && y < FBitmap.Height())
+            FBitmap.ScanLine(y)[x] = pen;
+    };
+    for (int x = x1; x < x2; ++x) {
+        plot(x, y1);
+        plot(x, y2 - 1);
+    }
+    for (int y = y1; y < y2; ++y) {
+        plot(x1, y);
+        plot(x2 - 1, y);
+    }
     Changed();
 }
 
@@ -62,34 +77,17 @@ void TCanvas::Changed()
         OnChange();
 }
 
-TBitmap::TBitmap() : FImage(std::make_unique<QImage>()), FCanvas(*this) {}
+TBitmap::TBitmap() : FCanvas(*this) {}
 
 TBitmap::~TBitmap() = default;
 
-int TBitmap::Width() const
-{
-    return FImage->width();
-}
-
-int TBitmap::Height() const
-{
-    return FImage->height();
-}
-
 void TBitmap::SetSize(int width, int height)
 {
-    if (width == FImage->width() && height == FImage->height())
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == FWidth && height == FHeight)
         return;
-    QImage sized(width, height, QImage::Format_RGB32);
-    sized.fill(Qt::white);
-    *FImage = std::move(sized);
-}
-
-QImage ReadPicture(const String& resource)
-{
-    const QString path = ToQString(resource);
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    // Otherwise every image format plugin is loaded to look at the file.
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    FWidth = width;
+    FHeight = height;
+    FPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), PixelOf(clWhite));
 }

@@ -3,10 +3,9 @@
 
 #include "System.h"
 
+#include <cstdint>
 #include <functional>
-#include <memory>
-
-class QImage;
+#include <vector>
 
 // A colour as 0x00BBGGRR.
 using TColor = std::uint32_t;
@@ -81,7 +80,7 @@ private:
     TBitmap& FBitmap;
 };
 
-// A picture in the screen's pixel format; empty until it is given a size.
+// A picture of opaque 32-bit pixels; empty until it is given a size.
 class TBitmap {
 public:
     TBitmap();
@@ -89,16 +88,33 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // A new size starts all white.
     void SetSize(int width, int height);
     TCanvas* Canvas() { return &FCanvas; }
 
-    // The pixels underneath, for the layer's own drawing code.
-    QImage& Image() { return *FImage; }
-    const QImage& Image() const { return *FImage; }
+    // Row y of the pixels, Width() of them, each 0xFFRRGGBB.
+    std::uint32_t* ScanLine(int y) { return FPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth); }
+    const std::uint32_t* ScanLine(int y) const
+    {
+        return FPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth);
+    }
 
 private:
-    std::unique_ptr<QImage> FImage;
+    int FWidth = 0;
+    int FHeight = 0;
+    std::vector<std::uint32_t> FPixels;
     TCanvas FCanvas;
 };
+
+// A colour as a pixel of a bitmap, and back.
+constexpr std::uint32_t PixelOf(TColor c)
+{
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8)
+           | static_cast<std::uint32_t>(GetBValue(c));
+}
+constexpr TColor ColorOf(std::uint32_t pixel)
+{
+    return RGB(static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF));
+}

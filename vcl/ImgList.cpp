@@ -1,9 +1,9 @@
+// TImageList: pictures cut from a grid in the program's resources.
 #include "ImgList.h"
 
-#include "QtConvert.h"
+#include "Platform.h"
 
-#include <QImage>
-#include <QPainter>
+#include <algorithm>
 
 TImageList::TImageList(TComponent* owner, int width, int height)
     : TComponent(owner), FWidth(width), FHeight(height)
@@ -12,17 +12,22 @@ TImageList::TImageList(TComponent* owner, int width, int height)
 
 TImageList::~TImageList() = default;
 
-void TImageList::AddStrip(const String& resource)
+void TImageList::AddGrid(const String& resource)
 {
-    const QImage strip = ReadPicture(resource);
-    if (strip.isNull() || strip.width() < FWidth || strip.height() < FHeight)
+    const vcl::platform::Pixels grid = vcl::platform::Current().ReadPicture(resource);
+    if (grid.Empty() || grid.width < FWidth || grid.height < FHeight)
         throw Exception(u"Cannot read the pictures " + resource);
-    const QImage opaque = strip.convertToFormat(QImage::Format_RGB32);
-    const int perRow = opaque.width() / FWidth;
-    const int rows = opaque.height() / FHeight;
+    const int perRow = grid.width / FWidth;
+    const int rows = grid.height / FHeight;
     for (int i = 0; i < perRow * rows; ++i) {
         auto picture = std::make_unique<TBitmap>();
-        picture->Image() = opaque.copy((i % perRow) * FWidth, (i / perRow) * FHeight, FWidth, FHeight);
+        picture->SetSize(FWidth, FHeight);
+        const int left = (i % perRow) * FWidth, top = (i / perRow) * FHeight;
+        for (int y = 0; y < FHeight; ++y) {
+            const std::uint32_t* from = grid.argb.data() + static_cast<std::size_t>(top + y) * static_cast<std::size_t>(grid.width) + left;
+            // The pictures are opaque, whatever the file says.
+            std::transform(from, from + FWidth, picture->ScanLine(y), [](std::uint32_t p) { return p | 0xFF000000u; });
+        }
         FPictures.push_back(std::move(picture));
     }
 }
@@ -32,6 +37,7 @@ bool TImageList::GetBitmap(int index, TBitmap* bitmap) const
     if (!bitmap || index < 0 || index >= Count())
         return false;
     bitmap->SetSize(FWidth, FHeight);
-    bitmap->Image() = FPictures[static_cast<std::size_t>(index)]->Image();
+    const TBitmap& picture = *FPictures[static_cast<std::size_t>(index)];
+    std::copy(picture.ScanLine(0), picture.ScanLine(0) + FWidth * FHeight, bitmap->ScanLine(0));
     return true;
 }

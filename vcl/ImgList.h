@@ -1,4 +1,4 @@
-// TImageList: a row of equally sized pictures, addressed by index.
+// TImageList: equally sized pictures, addressed by index.
 #pragma once
 
 #include "Classes.h"
@@ -16,9 +16,10 @@ public:
     int Height() const { return FHeight; }
     int Count() const { return static_cast<int>(FPictures.size()); }
 
-    // Adds every picture of a strip image, left to right and top to bottom.
-    // Throws Exception when the strip cannot be read.
-    void AddStrip(const String& resource);
+    // Adds every picture of a grid of them, left to right and top to
+    // bottom, read from the program's resources. Throws Exception when there
+    // is no such picture or it is smaller than one picture.
+    void AddGrid(const String& resource);
 
     // Sizes bitmap to the picture and draws the picture into it.
     // False, with the bitmap left as it was, when index is out of range.

@@ -1,9 +1,18 @@
+// TLabel: a line of text drawn by the platform, sized to its text on request.
 #include "StdCtrls.h"
 
-#include "QtConvert.h"
+#include "Platform.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+namespace platform = vcl::platform;
+
+namespace {
+
+platform::FontSpec SpecOf(const TFont& font)
+{
+    return {font.Name, font.Height, font.Bold};
+}
+
+} // namespace
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 
@@ -41,26 +50,21 @@ void TLabel::BeforeShow()
 
 void TLabel::Changed()
 {
-    // Measuring text needs the system's fonts, which are still being read
+    // Measuring text needs the system's fonts, which may still be being read
     // while the window is built; it waits for the window to be shown.
     if (FAutoSize && FShown) {
         // Repaints the old place and the new one.
-        const QFontMetrics metrics(ToQFont(FFont));
-        SetBounds(Left(), Top(), metrics.horizontalAdvance(ToQString(FCaption)), metrics.height());
+        const platform::TextSize size = platform::Current().MeasureText(FCaption, SpecOf(FFont));
+        SetBounds(Left(), Top(), size.width, size.height);
         return;
     }
     Invalidate();
 }
 
-void TLabel::Paint(QPainter& painter)
+void TLabel::Paint(platform::Painter& painter)
 {
-    painter.setFont(ToQFont(FFont));
-    painter.setPen(ToQColor(FFont.Color));
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (FAlignment == taCenter)
-        horizontal = Qt::AlignHCenter;
-    else if (FAlignment == taRightJustify)
-        horizontal = Qt::AlignRight;
-    painter.drawText(QRect(0, 0, Width(), Height()), static_cast<int>(horizontal | Qt::AlignTop | Qt::TextSingleLine),
-                     ToQString(FCaption));
+    const platform::Align align = FAlignment == taCenter        ? platform::Align::Centre
+                                  : FAlignment == taRightJustify ? platform::Align::Right
+                                                                 : platform::Align::Left;
+    painter.PaintText({Left(), Top(), Left() + Width(), Top() + Height()}, FCaption, SpecOf(FFont), FFont.Color, align);
 }

@@ -25,7 +25,7 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool autoSize);
 
-    void Paint(QPainter& painter) override;
+    void Paint(vcl::platform::Painter& painter) override;
     void BeforeShow() override;
 
 private:

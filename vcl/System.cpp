@@ -1,3 +1,4 @@
+// Text conversions, the animation pause and the run-time generator.
 #include "System.h"
 
 #include "TestHooks.h"

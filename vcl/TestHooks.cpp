@@ -1,3 +1,4 @@
+// The tests' seams, empty unless a test sets them.
 #include "TestHooks.h"
 
 namespace vcl::hooks {

@@ -1,27 +1,32 @@
-// Helpers for tests: run the layer on a screenless platform, drive controls
-// with mouse input through the window system, read what a window shows, and
-// answer message boxes. The program itself never uses this file.
+// Helpers for tests: run the layer on a platform of the tests' own, drive
+// controls with mouse input through the window system, read what a window
+// shows, and answer message boxes. The program itself never uses this file.
 #pragma once
 
 #include "Forms.h"
 #include "Graphics.h"
+#include "Platform.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+namespace vcl::platform::testing {
+class BoxWatch;
+}
+
 namespace vcl::testing {
 
-// Starts the toolkit on the offscreen platform at 96 dots per inch with one
-// device pixel per pixel, and an application object. One per test program.
+// Starts the platform for tests (no display of the user's needed where the
+// platform can do without one) at 96 dots per inch with one device pixel per
+// pixel, and an application object. One per test program.
 class TestPlatform {
 public:
     TestPlatform(int& argc, char** argv);
     ~TestPlatform();
 
 private:
-    struct Toolkit;
-    std::unique_ptr<Toolkit> FToolkit;
+    std::unique_ptr<vcl::platform::Platform> FPlatform;
 };
 
 // The exit processing of the application object (it destroys the forms it
@@ -81,8 +86,7 @@ public:
     std::function<void(const SeenBox&)> WhileOpen;
 
 private:
-    struct Timer;
-    std::unique_ptr<Timer> FTimer;
+    std::unique_ptr<vcl::platform::testing::BoxWatch> FWatch;
 };
 
 } // namespace vcl::testing

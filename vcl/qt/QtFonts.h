@@ -1,6 +1,12 @@
-// The system's fonts: reading them ahead, and mapping the families the
-// forms ask for onto families this system has.
+// The system's fonts for the Qt backend: reading them ahead, and mapping the
+// families the forms ask for onto families this system has.
 #pragma once
+
+#include "vcl/Platform.h"
+
+#include <QFont>
+
+namespace vcl::qt {
 
 // Reading the system's fonts is the largest single cost of start-up. This
 // starts it on a thread of its own before the toolkit starts; once the
@@ -14,3 +20,9 @@ void FinishReadingFonts();
 // Message boxes and other text the toolkit draws by itself get the same
 // stand-ins as our own controls.
 void InstallFontSubstitutes();
+
+// The font to draw with: the family asked for where the system has it, its
+// stand-in otherwise.
+QFont ToQFont(const platform::FontSpec& font);
+
+} // namespace vcl::qt

@@ -1,6 +1,9 @@
-#include "Fonts.h"
+// Fonts for the Qt backend: fontconfig read on a thread of its own while the
+// toolkit starts, and stand-ins decided once per family.
+#include "QtFonts.h"
 
 #include "QtConvert.h"
+#include "vcl/FontStandIns.h"
 
 #include <QFontDatabase>
 
@@ -10,19 +13,8 @@
 #include <map>
 #include <thread>
 
+namespace vcl::qt {
 namespace {
-
-// Families the forms ask for that free systems rarely have, and what stands
-// in for each. Comic Sans MS is not free to ship; Andika, a friendly open
-// face made for people learning to read, has the Cyrillic letters.
-const std::map<QString, QString>& StandIns()
-{
-    static const std::map<QString, QString> standIns{
-        {QStringLiteral("Comic Sans MS"), QStringLiteral("Andika")},
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")},
-    };
-    return standIns;
-}
 
 // The family to load for each family asked for.
 std::map<QString, QString> Decided;
@@ -35,9 +27,9 @@ const QString& Decide(const QString& family)
     if (const auto known = Decided.find(family); known != Decided.end())
         return known->second;
     QString chosen = family;
-    if (const auto standIn = StandIns().find(family);
-        standIn != StandIns().end() && !QFontDatabase::hasFamily(family))
-        chosen = standIn->second;
+    for (const auto& [wanted, standIn] : FontStandIns)
+        if (family == QString::fromStdU16String(std::u16string(wanted)) && !QFontDatabase::hasFamily(family))
+            chosen = QString::fromStdU16String(std::u16string(standIn));
     return Decided.emplace(family, chosen).first->second;
 }
 
@@ -52,8 +44,8 @@ void BeginReadingFonts()
         FcInit();
         started.wait();
         // Only this thread touches Decided until it is joined.
-        for (const auto& standIn : StandIns())
-            Decide(standIn.first);
+        for (const auto& standIn : FontStandIns)
+            Decide(QString::fromStdU16String(std::u16string(standIn.first)));
     });
 }
 
@@ -70,15 +62,18 @@ void FinishReadingFonts()
 
 void InstallFontSubstitutes()
 {
-    for (const auto& [family, standIn] : StandIns())
-        QFont::insertSubstitution(family, standIn);
+    for (const auto& [family, standIn] : FontStandIns)
+        QFont::insertSubstitution(QString::fromStdU16String(std::u16string(family)),
+                                  QString::fromStdU16String(std::u16string(standIn)));
 }
 
-QFont ToQFont(const TFont& font)
+QFont ToQFont(const platform::FontSpec& font)
 {
     FinishReadingFonts();
-    QFont result(Decide(ToQString(font.Name)));
-    result.setPixelSize(font.Height < 0 ? -font.Height : (font.Height > 0 ? font.Height : 11));
-    result.setBold(font.Bold);
+    QFont result(Decide(ToQString(font.family)));
+    result.setPixelSize(font.height < 0 ? -font.height : (font.height > 0 ? font.height : 11));
+    result.setBold(font.bold);
     return result;
 }
+
+} // namespace vcl::qt

@@ -1,0 +1,55 @@
+// The seam's half for tests: what a backend offers so that tests can drive
+// its windows through the window system and look at what they show. Each
+// backend implements it beside its own code; the program never uses it.
+#pragma once
+
+#include "Platform.h"
+
+#include <functional>
+
+namespace vcl::platform::testing {
+
+// Starts the platform for a test program, on a screen of its own where the
+// platform has one (no display of the user's is needed), at 96 dots per inch
+// and one device pixel per pixel.
+std::unique_ptr<Platform> StartForTests(int& argc, char** argv);
+
+// Mouse input through the window system at a point of the client area.
+void Press(Window& window, int x, int y);
+void Release(Window& window, int x, int y);
+// Press, release, the second press as the system delivers a double-click,
+// release.
+void DoubleClick(Window& window, int x, int y);
+// A close request, as the window manager's close button sends it.
+void RequestClose(Window& window);
+
+// What the window shows of an area of its client area, painted now.
+Pixels Grab(Window& window, const Area& area);
+// The hint a rest of the pointer at (x, y) shows, or "".
+Text HintShown(Window& window, int x, int y);
+// The pointer the window shows with the pointer moved to (x, y).
+Pointer PointerShown(Window& window, int x, int y);
+
+struct Box {
+    Text caption;
+    Text text;
+    BoxIcon icon = BoxIcon::None;
+    // Every other window of the program was disabled while it was open.
+    bool modal = false;
+};
+
+// While it lives, every message box that opens is handed to the callback
+// from inside the box's own loop, then closed with OK.
+class BoxWatch {
+public:
+    explicit BoxWatch(std::function<void(const Box&)> opened);
+    ~BoxWatch();
+    BoxWatch(const BoxWatch&) = delete;
+    BoxWatch& operator=(const BoxWatch&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> FState;
+};
+
+} // namespace vcl::platform::testing

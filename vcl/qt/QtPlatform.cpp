@@ -1,0 +1,146 @@
+// The Qt backend's platform: start-up with the display check, the event
+// loop, message boxes, text metrics and the program's pictures.
+#include "QtPlatform.h"
+
+#include "QtConvert.h"
+#include "QtFonts.h"
+#include "QtWindow.h"
+
+#include <QAbstractEventDispatcher>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace vcl::qt {
+namespace {
+
+// Qt aborts when it cannot open its display; say so plainly instead.
+bool DisplayReachable(const char* program)
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0)
+        return true;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::fprintf(stderr, "%s: no display: DISPLAY is not set; start it inside a graphical session\n", program);
+        return false;
+    }
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!reachable)
+        std::fprintf(stderr, "%s: no display: cannot connect to the X display %s\n", program, display);
+    return reachable;
+}
+
+} // namespace
+
+QImage ReadImage(const platform::Text& name)
+{
+    // Read as the PNG it is: left to guess, the toolkit loads every image
+    // format plugin to find out.
+    QImageReader reader(QStringLiteral(":/") + ToQString(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QIcon IconFrom(const platform::Text& name)
+{
+    return QIcon(QPixmap::fromImage(ReadImage(name)));
+}
+
+QtPlatform::QtPlatform(int argc, char** argv) : FArgc(argc), FToolkit(FArgc, argv) {}
+
+QtPlatform::~QtPlatform()
+{
+    FinishReadingFonts();
+}
+
+std::unique_ptr<platform::Window> QtPlatform::OpenWindow(const platform::WindowStyle& style,
+                                                         platform::WindowListener& listener)
+{
+    return std::make_unique<QtWindow>(style, listener);
+}
+
+void QtPlatform::HandleNextMessage()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtPlatform::HandleWaitingMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::WakeUp()
+{
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
+void QtPlatform::ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon)
+{
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
+    switch (icon) {
+    case platform::BoxIcon::Stop: shown = QMessageBox::Critical; break;
+    case platform::BoxIcon::Question: shown = QMessageBox::Question; break;
+    case platform::BoxIcon::Information: shown = QMessageBox::Information; break;
+    case platform::BoxIcon::None: break;
+    }
+    QMessageBox box(shown, ToQString(caption), ToQString(text), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+platform::TextSize QtPlatform::MeasureText(const platform::Text& text, const platform::FontSpec& font)
+{
+    const QFontMetrics metrics(ToQFont(font));
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+platform::Pixels QtPlatform::ReadPicture(const platform::Text& name)
+{
+    const QImage image = ReadImage(name).convertToFormat(QImage::Format_ARGB32);
+    platform::Pixels pixels{image.width(), image.height(), {}};
+    pixels.argb.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        pixels.argb.insert(pixels.argb.end(), line, line + image.width());
+    }
+    return pixels;
+}
+
+void QtPlatform::SetApplicationIcon(const platform::Text& name)
+{
+    QApplication::setWindowIcon(IconFrom(name));
+}
+
+platform::Text QtPlatform::ProgramName() const
+{
+    return FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+} // namespace vcl::qt
+
+namespace vcl::platform {
+
+std::unique_ptr<Platform> Start(int argc, char** argv)
+{
+    if (!qt::DisplayReachable(argc > 0 ? argv[0] : "program"))
+        return nullptr;
+    qt::BeginReadingFonts();
+    auto started = std::make_unique<qt::QtPlatform>(argc, argv);
+    qt::FontsToolkitStarted();
+    qt::InstallFontSubstitutes();
+    return started;
+}
+
+} // namespace vcl::platform

@@ -1,0 +1,42 @@
+// The Qt backend: the toolkit's application, its event loop and message
+// boxes, text measured with its fonts, and pictures from its resources.
+#pragma once
+
+#include "vcl/Platform.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+
+#include <memory>
+
+namespace vcl::qt {
+
+class QtPlatform : public platform::Platform {
+public:
+    QtPlatform(int argc, char** argv);
+    ~QtPlatform() override;
+
+    std::unique_ptr<platform::Window> OpenWindow(const platform::WindowStyle& style,
+                                                 platform::WindowListener& listener) override;
+    void HandleNextMessage() override;
+    void HandleWaitingMessages() override;
+    void WakeUp() override;
+    void ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon) override;
+    platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font) override;
+    platform::Pixels ReadPicture(const platform::Text& name) override;
+    void SetApplicationIcon(const platform::Text& name) override;
+    platform::Text ProgramName() const override;
+
+private:
+    // The toolkit keeps a reference to the count for as long as it runs.
+    int FArgc;
+    QApplication FToolkit;
+};
+
+// A picture of the program's resources as the toolkit holds it; a null
+// image when there is none of that name.
+QImage ReadImage(const platform::Text& name);
+QIcon IconFrom(const platform::Text& name);
+
+} // namespace vcl::qt

@@ -1,0 +1,138 @@
+// The Qt backend's helpers for tests: the offscreen platform, input through
+// QTest at the window, what a widget grabs of itself, and message boxes
+// caught from a timer inside their own loop.
+#include "vcl/PlatformTesting.h"
+
+#include "QtConvert.h"
+#include "QtFonts.h"
+#include "QtPlatform.h"
+#include "QtWindow.h"
+
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+
+#include <cstdlib>
+
+namespace vcl::platform::testing {
+namespace {
+
+// The offscreen platform says so for every message box it cannot size
+// natively; nothing a test can act on.
+QtMessageHandler StandardMessages = nullptr;
+
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QStringLiteral("This plugin does not support")))
+        StandardMessages(type, context, message);
+}
+
+qt::QtWindow& Widget(Window& window)
+{
+    return dynamic_cast<qt::QtWindow&>(window);
+}
+
+QWindow* Handle(Window& window)
+{
+    return Widget(window).windowHandle();
+}
+
+} // namespace
+
+std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    setenv("QT_FONT_DPI", "96", 1);
+    unsetenv("QT_SCALE_FACTOR");
+    StandardMessages = qInstallMessageHandler(QuietMessages);
+    auto started = std::make_unique<qt::QtPlatform>(argc, argv);
+    qt::InstallFontSubstitutes();
+    return started;
+}
+
+void Press(Window& window, int x, int y)
+{
+    QTest::mousePress(Handle(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void Release(Window& window, int x, int y)
+{
+    QTest::mouseRelease(Handle(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void DoubleClick(Window& window, int x, int y)
+{
+    QTest::mouseDClick(Handle(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void RequestClose(Window& window)
+{
+    // What the platform does on the window manager's close request.
+    QCloseEvent event;
+    QApplication::sendEvent(&Widget(window), &event);
+}
+
+Pixels Grab(Window& window, const Area& area)
+{
+    const QImage image = Widget(window).grab(qt::ToQRect(area)).toImage().convertToFormat(QImage::Format_ARGB32);
+    Pixels pixels{image.width(), image.height(), {}};
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        pixels.argb.insert(pixels.argb.end(), line, line + image.width());
+    }
+    return pixels;
+}
+
+Text HintShown(Window& window, int x, int y)
+{
+    QWidget& widget = Widget(window);
+    const QPoint local(x, y);
+    QHelpEvent event(QEvent::ToolTip, local, widget.mapToGlobal(local));
+    QApplication::sendEvent(&widget, &event);
+    const Text text = QToolTip::isVisible() ? qt::FromQString(QToolTip::text()) : Text();
+    QToolTip::hideText();
+    return text;
+}
+
+Pointer PointerShown(Window& window, int x, int y)
+{
+    QTest::mouseMove(Handle(window), QPoint(x, y));
+    return Widget(window).cursor().shape() == Qt::PointingHandCursor ? Pointer::Hand : Pointer::Arrow;
+}
+
+struct BoxWatch::State {
+    QTimer Poll;
+};
+
+BoxWatch::BoxWatch(std::function<void(const Box&)> opened) : FState(std::make_unique<State>())
+{
+    FState->Poll.setInterval(1);
+    QObject::connect(&FState->Poll, &QTimer::timeout, [opened = std::move(opened)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("vcl-answered").toBool())
+            return;
+        box->setProperty("vcl-answered", true);
+        Box seen;
+        seen.caption = qt::FromQString(box->windowTitle());
+        seen.text = qt::FromQString(box->text());
+        switch (box->icon()) {
+        case QMessageBox::Critical: seen.icon = BoxIcon::Stop; break;
+        case QMessageBox::Question: seen.icon = BoxIcon::Question; break;
+        case QMessageBox::Information: seen.icon = BoxIcon::Information; break;
+        default: seen.icon = BoxIcon::None; break;
+        }
+        seen.modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
+        if (opened)
+            opened(seen);
+        box->accept();
+    });
+    FState->Poll.start();
+}
+
+BoxWatch::~BoxWatch() = default;
+
+} // namespace vcl::platform::testing

@@ -1,0 +1,201 @@
+// The Qt backend's top-level window: its look and place, painting through a
+// QPainter, and the mouse, hints and close requests handed to the listener.
+#include "QtWindow.h"
+
+#include "QtConvert.h"
+#include "QtFonts.h"
+#include "QtPlatform.h"
+
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <QWindow>
+
+namespace vcl::qt {
+namespace {
+
+// The seam's painter over a QPainter.
+class QtPainter : public platform::Painter {
+public:
+    explicit QtPainter(QPainter& painter) : FPainter(painter) {}
+
+    void ClipTo(const platform::Area& area) override { FPainter.setClipRect(ToQRect(area)); }
+
+    void PaintPixels(int x, int y, int width, int height, const std::uint32_t* rgb) override
+    {
+        // The pixels are read where they are, not copied.
+        const QImage image(reinterpret_cast<const uchar*>(rgb), width, height, width * 4, QImage::Format_RGB32);
+        FPainter.drawImage(x, y, image);
+    }
+
+    void PaintText(const platform::Area& box, const platform::Text& text, const platform::FontSpec& font,
+                   platform::Colour colour, platform::Align align) override
+    {
+        FPainter.setFont(ToQFont(font));
+        FPainter.setPen(ToQColor(colour));
+        Qt::Alignment across = Qt::AlignLeft;
+        if (align == platform::Align::Centre)
+            across = Qt::AlignHCenter;
+        else if (align == platform::Align::Right)
+            across = Qt::AlignRight;
+        FPainter.drawText(ToQRect(box), static_cast<int>(across | Qt::AlignTop | Qt::TextSingleLine), ToQString(text));
+    }
+
+private:
+    QPainter& FPainter;
+};
+
+} // namespace
+
+QtWindow::QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener)
+    : FListener(listener), FCentred(style.centred)
+{
+    // Moves without a button held tell which control the cursor is over.
+    setMouseTracking(true);
+    setWindowTitle(ToQString(style.caption));
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                            | Qt::WindowSystemMenuHint;
+    if (style.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style.maximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    if (style.resizable)
+        resize(style.clientWidth, style.clientHeight);
+    else
+        setFixedSize(style.clientWidth, style.clientHeight);
+    move(style.left, style.top);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(style.background));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    if (!style.icon.empty())
+        setWindowIcon(IconFrom(style.icon));
+}
+
+void QtWindow::Show()
+{
+    if (FCentred)
+        CentreOnDesktop();
+    show();
+}
+
+void QtWindow::Hide()
+{
+    hide();
+}
+
+bool QtWindow::Visible() const
+{
+    return isVisible();
+}
+
+int QtWindow::ClientWidth() const
+{
+    return width();
+}
+
+int QtWindow::ClientHeight() const
+{
+    return height();
+}
+
+void QtWindow::Invalidate(const platform::Area& area)
+{
+    update(ToQRect(area));
+}
+
+void QtWindow::paintEvent(QPaintEvent* event)
+{
+    // The background is filled from the palette already.
+    QPainter painter(this);
+    QtPainter through(painter);
+    const QRect dirty = event->rect();
+    FListener.Paint(through, {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
+    painter.end();
+    // A window manager frames the window only once it is shown, and it is
+    // the frame that has to sit in the middle of the desktop.
+    if (FCentred && !FPlacedWithFrame) {
+        FPlacedWithFrame = true;
+        CentreOnDesktop();
+    }
+}
+
+void QtWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        FListener.Pressed(at.x(), at.y());
+    }
+}
+
+void QtWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        FListener.Released(at.x(), at.y());
+    }
+}
+
+void QtWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        FListener.DoubleClicked(at.x(), at.y());
+    }
+}
+
+void QtWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (FListener.PointerAt(at.x(), at.y()) == platform::Pointer::Hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void QtWindow::closeEvent(QCloseEvent* event)
+{
+    // The window stays as it is; it goes when its owner destroys it.
+    event->ignore();
+    FListener.CloseRequested();
+}
+
+bool QtWindow::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    platform::Area area;
+    const platform::Text hint = FListener.HintAt(help->pos().x(), help->pos().y(), area);
+    if (!hint.empty()) {
+        QToolTip::showText(help->globalPos(), ToQString(hint), this, ToQRect(area));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+void QtWindow::CentreOnDesktop()
+{
+    const QScreen* desktop = screen();
+    if (!desktop)
+        return;
+    const QRect whole = desktop->geometry();
+    const QRect frame = frameGeometry();
+    // Place the client area: where the frame goes around it is the window
+    // manager's business, and it has told us the frame's margins.
+    const QPoint frameTopLeft(whole.x() + (whole.width() - frame.width()) / 2,
+                              whole.y() + (whole.height() - frame.height()) / 2);
+    const QPoint clientOffset = geometry().topLeft() - frame.topLeft();
+    if (QWindow* handle = windowHandle())
+        handle->setPosition(frameTopLeft + clientOffset);
+    else
+        move(frameTopLeft);
+}
+
+} // namespace vcl::qt

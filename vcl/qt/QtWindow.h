@@ -1,0 +1,39 @@
+// A top-level window of the Qt backend: a widget that paints through the
+// listener and reports the mouse and close requests to it.
+#pragma once
+
+#include "vcl/Platform.h"
+
+#include <QWidget>
+
+namespace vcl::qt {
+
+class QtWindow : public QWidget, public platform::Window {
+public:
+    QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener);
+
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void Invalidate(const platform::Area& area) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CentreOnDesktop();
+
+    platform::WindowListener& FListener;
+    bool FCentred;
+    bool FPlacedWithFrame = false;
+};
+
+} // namespace vcl::qt

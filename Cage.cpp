@@ -1,3 +1,4 @@
+// The board cell: its picture redrawn from its ball and its selection.
 #include "Cage.h"
 
 #include <memory>

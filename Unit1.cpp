@@ -1,3 +1,4 @@
+// The main window: building the board, and the rules of the game.
 #include "Unit1.h"
 
 #include <functional>

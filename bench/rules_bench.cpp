@@ -1,11 +1,13 @@
 // The rules without animation: the route search and the sweep, on boards
 // that make them work hardest.
+#include "Boards.h"
 #include "Unit1.h"
 
 #include <vcl/Testing.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -21,16 +23,8 @@ TForm1* Game()
 
 void SetBoard(std::string_view text)
 {
-    int i = 0;
-    for (char c : text)
-        if (c == '.' || (c >= '1' && c <= '5')) {
-            Game()->Cells[i / 10][i % 10]->SetBall(c == '.' ? 0 : c - '0');
-            ++i;
-        }
-    Game()->FreeCount = 0;
-    for (auto& row : Game()->Cells)
-        for (cage* cell : row)
-            Game()->FreeCount += cell->GetBall() == 0;
+    if (!PutBoard(*Game(), text))
+        std::abort();
 }
 
 void FindRouteOpenBoard(benchmark::State& state)

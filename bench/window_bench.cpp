@@ -126,9 +126,8 @@ int Animation(int walks)
         if (!best || best->route.size() < 3)
             break;
         const int colour = board[best->from.row][best->from.col];
-        x.ClickAt(win, e2e::CellX(best->from.col), e2e::CellY(best->from.row));
-        x.WaitFor([&] { return e2e::FramedAt(x.Capture(win), best->from.row, best->from.col); }, 5s);
-        x.ClickAt(win, e2e::CellX(best->to.col), e2e::CellY(best->to.row));
+        if (!e2e::SelectAndMove(x, win, *best))
+            break;
         // When each cell of the route first shows the ball.
         std::vector<Clock::time_point> shown(best->route.size());
         std::vector<bool> seen(best->route.size(), false);

@@ -2,6 +2,7 @@
 // a scripted generator and a counted animation pause.
 #pragma once
 
+#include "Boards.h"
 #include "Unit1.h"
 
 #include <vcl/TestHooks.h>
@@ -13,51 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-// Ten lines of ten characters: '.' for an empty cell, '1' to '5' for a ball.
-// Whitespace around and between the lines is ignored.
-inline std::string NormaliseBoard(std::string_view text)
-{
-    std::string cells;
-    for (char c : text)
-        if (c == '.' || (c >= '0' && c <= '9'))
-            cells += c;
-    return cells;
-}
-
-inline std::string BoardText(const TForm1& form)
-{
-    std::string text;
-    for (int row = 0; row < 10; ++row) {
-        for (int col = 0; col < 10; ++col) {
-            const int ball = form.Cells[row][col]->GetBall();
-            text += ball == 0 ? '.' : static_cast<char>('0' + ball);
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-inline int EmptyCells(const TForm1& form)
-{
-    int empty = 0;
-    for (auto& row : form.Cells)
-        for (cage* cell : row)
-            empty += cell->GetBall() == 0;
-    return empty;
-}
-
-// The longest straight run of one colour anywhere on the board.
-inline int LongestRun(TForm1& form)
-{
-    int longest = 0;
-    for (int row = 0; row < 10; ++row)
-        for (int col = 0; col < 10; ++col)
-            if (form.Cells[row][col]->GetBall() != 0)
-                for (int d = 0; d < 8; ++d)
-                    longest = std::max(longest, form.CountRun(row, col, d));
-    return longest;
-}
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -95,32 +51,10 @@ protected:
 
     // Puts the balls of the text on the board; FreeCount follows, nothing
     // is selected and the score reads "0".
-    void SetBoard(std::string_view text)
-    {
-        const std::string cells = NormaliseBoard(text);
-        ASSERT_EQ(cells.size(), 100u) << "a board is ten lines of ten cells";
-        for (int i = 0; i < 100; ++i) {
-            Form->Cells[i / 10][i % 10]->SetSelected(false);
-            Form->Cells[i / 10][i % 10]->SetBall(cells[static_cast<std::size_t>(i)] == '.' ? 0 : cells[static_cast<std::size_t>(i)] - '0');
-        }
-        Form->FreeCount = EmptyCells(*Form);
-        Form->SelRow = -1;
-        Form->SelCol = -1;
-        Form->Point->SetCaption(u"0");
-    }
+    void SetBoard(std::string_view text) { ASSERT_TRUE(PutBoard(*Form, text)) << "a board is ten lines of ten cells"; }
 
     std::string Board() const { return BoardText(*Form); }
-    static std::string Expected(std::string_view text)
-    {
-        std::string board;
-        const std::string cells = NormaliseBoard(text);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            board += cells[i];
-            if (i % 10 == 9)
-                board += '\n';
-        }
-        return board;
-    }
+    static std::string Expected(std::string_view text) { return BoardLines(text); }
 
     // Picture number index of the window's picture list.
     vcl::testing::Picture PictureNumber(int index)

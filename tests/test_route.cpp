@@ -34,10 +34,7 @@ class RouteTest : public GameFixture, public ::testing::WithParamInterface<Route
 protected:
     void Place(const char* text)
     {
-        std::string cells;
-        for (const char* p = text; *p; ++p)
-            if (*p == '.' || *p == 'a' || *p == 'b' || (*p >= '0' && *p <= '9'))
-                cells += *p;
+        std::string cells = ReadCells(text, "ab");
         ASSERT_EQ(cells.size(), 100u);
         for (int i = 0; i < 100; ++i) {
             if (cells[static_cast<std::size_t>(i)] == 'a') {

@@ -1,3 +1,4 @@
+// A player's view of the game: routes, moves, and playing one.
 #include "Player.h"
 
 #include <thread>
@@ -73,6 +74,25 @@ std::optional<Move> RandomMove(const BoardCells& board, std::mt19937& random)
                 return Move{ball, empty, std::move(route)};
         }
     return std::nullopt;
+}
+
+bool Select(XSession& x, Window window, Cell ball)
+{
+    using namespace std::chrono_literals;
+    const auto framed = [&] { return FramedAt(x.Capture(window), ball.row, ball.col); };
+    x.ClickAt(window, CellX(ball.col), CellY(ball.row));
+    if (x.WaitFor(framed, 2s))
+        return true;
+    x.ClickAt(window, CellX(ball.col), CellY(ball.row));
+    return x.WaitFor(framed, 5s);
+}
+
+bool SelectAndMove(XSession& x, Window window, const Move& move)
+{
+    if (!Select(x, window, move.from))
+        return false;
+    x.ClickAt(window, CellX(move.to.col), CellY(move.to.row));
+    return true;
 }
 
 Shot WaitForStill(XSession& x, Window window, std::chrono::milliseconds quiet, std::chrono::milliseconds timeout)

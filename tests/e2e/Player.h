@@ -33,6 +33,13 @@ std::vector<Move> AllMoves(const BoardCells& board);
 // A random ball and a random empty cell it can reach, if there is one.
 std::optional<Move> RandomMove(const BoardCells& board, std::mt19937& random);
 
+// Selects a ball as a player does: clicks it and waits for its frame. A
+// click that comes while the last turn still runs is dropped, so a player
+// whose click did nothing clicks again. False when no frame showed.
+bool Select(XSession& x, Window window, Cell ball);
+// Selects the move's ball, then clicks where it goes.
+bool SelectAndMove(XSession& x, Window window, const Move& move);
+
 // Waits until the board on the screen has not changed for the given quiet
 // time, or until the timeout; the last screenshot.
 Shot WaitForStill(XSession& x, Window window, std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);

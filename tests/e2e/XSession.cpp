@@ -1,3 +1,4 @@
+// A private X server with a window manager, and real input and screenshots on it.
 #include "XSession.h"
 
 #include <QImage>

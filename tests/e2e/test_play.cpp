@@ -47,9 +47,7 @@ TEST_F(PlayTest, ASelectedBallIsFramedAndWalksCellByCellToWhereItIsSent)
     ASSERT_TRUE(move);
     const int colour = board[move->from.row][move->from.col];
 
-    X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
-    ASSERT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), move->from.row, move->from.col); }, 5s))
-        << "no red frame on the selected ball";
+    ASSERT_TRUE(Select(X, Win, move->from)) << "no red frame on the selected ball";
     EXPECT_EQ(CountFrames(X.Capture(Win)), 1);
 
     // Watch the walk: the ball should show on the cells of its route, one
@@ -103,15 +101,7 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
         const BoardCells board = ReadBoard(shot);
         const auto move = RandomMove(board, random);
         ASSERT_TRUE(move) << "no move on\n" << BoardText(board);
-        // A click that comes while the last turn still runs is dropped; a
-        // player whose click did nothing clicks again.
-        const auto framed = [&] { return FramedAt(X.Capture(Win), move->from.row, move->from.col); };
-        X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
-        if (!X.WaitFor(framed, 2s)) {
-            X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
-            ASSERT_TRUE(X.WaitFor(framed, 5s));
-        }
-        X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
+        ASSERT_TRUE(SelectAndMove(X, Win, *move));
         ++moves;
         // The turn has begun when the frame is gone.
         ASSERT_TRUE(X.WaitFor([&] { return !FramedAt(X.Capture(Win), move->from.row, move->from.col); }, 5s));
@@ -156,9 +146,7 @@ TEST_F(PlayTest, ClosingTheWindowDuringAWalkLetsTheWalkFinishThenEnds)
     const auto move = LongMove(board, 10);
     ASSERT_TRUE(move);
     const int colour = board[move->from.row][move->from.col];
-    X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
-    ASSERT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), move->from.row, move->from.col); }, 5s));
-    X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
+    ASSERT_TRUE(SelectAndMove(X, Win, *move));
     // Close once the ball is on its way.
     ASSERT_TRUE(X.WaitFor([&] { return ReadBoard(X.Capture(Win))[move->from.row][move->from.col] == 0; }, 5s));
     X.RequestClose(Win);

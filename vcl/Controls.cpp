@@ -76,9 +76,21 @@ public:
         }
     }
 
-    void Pressed(int x, int y) override { FControl.MousePressed(x, y); }
-    void Released(int x, int y) override { FControl.MouseReleased(x, y); }
-    void DoubleClicked(int, int) override { FControl.MouseDoubleClicked(); }
+    void Pressed(int x, int y) override
+    {
+        if (FControl.TakesInput())
+            FControl.MousePressed(x, y);
+    }
+    void Released(int x, int y) override
+    {
+        if (FControl.TakesInput())
+            FControl.MouseReleased(x, y);
+    }
+    void DoubleClicked(int, int) override
+    {
+        if (FControl.TakesInput())
+            FControl.MouseDoubleClicked();
+    }
 
     platform::Pointer PointerAt(int x, int y) const override
     {

@@ -91,6 +91,8 @@ protected:
     void CreateHandle(const vcl::platform::WindowStyle& style);
     // The user asked to close the window.
     virtual void CloseRequested() {}
+    // Whether what the mouse does still reaches the controls.
+    virtual bool TakesInput() const { return true; }
 
 private:
     class Listener;

@@ -85,3 +85,8 @@ void TForm::CloseRequested()
     else
         Hide();
 }
+
+bool TForm::TakesInput() const
+{
+    return !Application->Terminated();
+}

@@ -47,6 +47,10 @@ protected:
 
 private:
     void CloseRequested() override;
+    // The loop ends after the message that asked it to; a toolkit that hands
+    // over waiting messages in batches must not let the rest of the batch
+    // reach the game.
+    bool TakesInput() const override;
 
     String FCaption;
     TFont FFont;

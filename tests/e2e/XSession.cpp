@@ -312,6 +312,17 @@ std::vector<long> XSession::FrameExtents(Window window)
     return result;
 }
 
+Rect XSession::FrameRect(Window window)
+{
+    const Rect client = ClientRect(window);
+    const std::vector<long> extents = FrameExtents(window);
+    if (extents.size() != 4)
+        return client;
+    const int left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
+    const int top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+    return {client.x - left, client.y - top, client.width + left + right, client.height + top + bottom};
+}
+
 std::pair<Rect, Rect> XSession::SizeLimits(Window window)
 {
     XSizeHints hints{};

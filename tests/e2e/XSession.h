@@ -63,6 +63,8 @@ public:
     Rect ClientRect(Window window);
     // Left, right, top, bottom as the window manager reports them.
     std::vector<long> FrameExtents(Window window);
+    // The window with the frame the window manager drew around it.
+    Rect FrameRect(Window window);
 
     // The smallest and largest client size the window allows.
     std::pair<Rect, Rect> SizeLimits(Window window);

@@ -41,6 +41,27 @@ bool DisplayReachable(const char* program)
     return reachable;
 }
 
+// A message box in the middle of the screen at the size it finally has: the
+// toolkit places it before its text is laid out and before the window
+// manager has framed it.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMessageBox::paintEvent(event);
+        if (!FCentred) {
+            FCentred = true;
+            CentreOnDesktop(*this);
+        }
+    }
+
+private:
+    bool FCentred = false;
+};
+
 } // namespace
 
 QImage ReadImage(const platform::Text& name)
@@ -57,7 +78,10 @@ QIcon IconFrom(const platform::Text& name)
     return QIcon(QPixmap::fromImage(ReadImage(name)));
 }
 
-QtPlatform::QtPlatform(int argc, char** argv) : FArgc(argc), FToolkit(FArgc, argv) {}
+QtPlatform::QtPlatform(const char* program)
+    : FProgram(program), FArguments{FProgram.data(), nullptr}, FToolkit(FCount, FArguments)
+{
+}
 
 QtPlatform::~QtPlatform()
 {
@@ -95,7 +119,7 @@ void QtPlatform::ShowBox(const platform::Text& text, const platform::Text& capti
     case platform::BoxIcon::Information: shown = QMessageBox::Information; break;
     case platform::BoxIcon::None: break;
     }
-    QMessageBox box(shown, ToQString(caption), ToQString(text), QMessageBox::Ok);
+    CentredBox box(shown, ToQString(caption), ToQString(text), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -134,10 +158,11 @@ namespace vcl::platform {
 
 std::unique_ptr<Platform> Start(int argc, char** argv)
 {
-    if (!qt::DisplayReachable(argc > 0 ? argv[0] : "program"))
+    const char* program = argc > 0 ? argv[0] : "kubro";
+    if (!qt::DisplayReachable(program))
         return nullptr;
     qt::BeginReadingFonts();
-    auto started = std::make_unique<qt::QtPlatform>(argc, argv);
+    auto started = std::make_unique<qt::QtPlatform>(program);
     qt::FontsToolkitStarted();
     qt::InstallFontSubstitutes();
     return started;

@@ -9,12 +9,16 @@
 #include <QImage>
 
 #include <memory>
+#include <string>
 
 namespace vcl::qt {
 
 class QtPlatform : public platform::Platform {
 public:
-    QtPlatform(int argc, char** argv);
+    // The toolkit gets the program's path alone: the program reads no
+    // command line, and none of the toolkit's own options (-qwindowtitle,
+    // -reverse, -platform...) may change what the player sees.
+    explicit QtPlatform(const char* program);
     ~QtPlatform() override;
 
     std::unique_ptr<platform::Window> OpenWindow(const platform::WindowStyle& style,
@@ -29,8 +33,10 @@ public:
     platform::Text ProgramName() const override;
 
 private:
-    // The toolkit keeps a reference to the count for as long as it runs.
-    int FArgc;
+    // The toolkit keeps both for as long as it runs.
+    std::string FProgram;
+    char* FArguments[2];
+    int FCount = 1;
     QApplication FToolkit;
 };
 

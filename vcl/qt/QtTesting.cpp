@@ -49,7 +49,7 @@ std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
     setenv("QT_FONT_DPI", "96", 1);
     unsetenv("QT_SCALE_FACTOR");
     StandardMessages = qInstallMessageHandler(QuietMessages);
-    auto started = std::make_unique<qt::QtPlatform>(argc, argv);
+    auto started = std::make_unique<qt::QtPlatform>(argc > 0 ? argv[0] : "tests");
     qt::InstallFontSubstitutes();
     return started;
 }

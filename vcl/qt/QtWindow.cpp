@@ -79,7 +79,7 @@ QtWindow::QtWindow(const platform::WindowStyle& style, platform::WindowListener&
 void QtWindow::Show()
 {
     if (FCentred)
-        CentreOnDesktop();
+        CentreOnDesktop(*this);
     show();
 }
 
@@ -120,7 +120,7 @@ void QtWindow::paintEvent(QPaintEvent* event)
     // the frame that has to sit in the middle of the desktop.
     if (FCentred && !FPlacedWithFrame) {
         FPlacedWithFrame = true;
-        CentreOnDesktop();
+        CentreOnDesktop(*this);
     }
 }
 
@@ -180,22 +180,22 @@ bool QtWindow::event(QEvent* event)
     return true;
 }
 
-void QtWindow::CentreOnDesktop()
+void CentreOnDesktop(QWidget& window)
 {
-    const QScreen* desktop = screen();
+    const QScreen* desktop = window.screen();
     if (!desktop)
         return;
     const QRect whole = desktop->geometry();
-    const QRect frame = frameGeometry();
+    const QRect frame = window.frameGeometry();
     // Place the client area: where the frame goes around it is the window
     // manager's business, and it has told us the frame's margins.
     const QPoint frameTopLeft(whole.x() + (whole.width() - frame.width()) / 2,
                               whole.y() + (whole.height() - frame.height()) / 2);
-    const QPoint clientOffset = geometry().topLeft() - frame.topLeft();
-    if (QWindow* handle = windowHandle())
+    const QPoint clientOffset = window.geometry().topLeft() - frame.topLeft();
+    if (QWindow* handle = window.windowHandle())
         handle->setPosition(frameTopLeft + clientOffset);
     else
-        move(frameTopLeft);
+        window.move(frameTopLeft);
 }
 
 } // namespace vcl::qt

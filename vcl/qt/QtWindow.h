@@ -8,6 +8,10 @@
 
 namespace vcl::qt {
 
+// Moves a top-level widget so that its frame, as the window manager has
+// drawn it around the widget, sits in the middle of its screen.
+void CentreOnDesktop(QWidget& window);
+
 class QtWindow : public QWidget, public platform::Window {
 public:
     QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener);
@@ -29,8 +33,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void CentreOnDesktop();
-
     platform::WindowListener& FListener;
     bool FCentred;
     bool FPlacedWithFrame = false;

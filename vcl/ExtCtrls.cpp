@@ -19,6 +19,6 @@ TCanvas* TImage::Canvas()
 
 void TImage::Paint(vcl::platform::Painter& painter)
 {
-    if (FPicture && FPicture->Width() > 0 && FPicture->Height() > 0)
-        painter.PaintPixels(Left(), Top(), FPicture->Width(), FPicture->Height(), FPicture->ScanLine(0));
+    if (FPicture && FPicture->PixelWidth() > 0 && FPicture->PixelHeight() > 0)
+        painter.PaintPixels(Left(), Top(), FPicture->PixelWidth(), FPicture->PixelHeight(), FPicture->ScanLine(0));
 }

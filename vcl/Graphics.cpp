@@ -1,14 +1,33 @@
-// Bitmaps and the canvas that draws on them, in plain pixels.
+// Bitmaps and the canvas that draws on them, in plain device pixels.
 #include "Graphics.h"
 
+#include "Platform.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+using vcl::platform::DevicePixel;
+
+// A rectangle of a bitmap in its device pixels.
+TRect DeviceRect(const TRect& r, double ratio)
+{
+    return Rect(DevicePixel(r.Left, ratio), DevicePixel(r.Top, ratio), DevicePixel(r.Right, ratio),
+                DevicePixel(r.Bottom, ratio));
+}
 
 // The part of r that lies within a picture of the given size.
 TRect Within(const TRect& r, int width, int height)
 {
     return Rect(std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width), std::min(r.Bottom, height));
+}
+
+void Fill(TBitmap& bitmap, const TRect& device, std::uint32_t pixel)
+{
+    const TRect r = Within(device, bitmap.PixelWidth(), bitmap.PixelHeight());
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::fill(bitmap.ScanLine(y) + r.Left, bitmap.ScanLine(y) + std::max(r.Left, r.Right), pixel);
 }
 
 } // namespace
@@ -19,26 +38,28 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
         return;
     TBitmap& target = FBitmap;
     const TBitmap& from = source->FBitmap;
-    if (dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height()) {
-        // Copied block by block, line by line, as far as both pictures reach.
-        const int dx = sourceRect.Left - dest.Left, dy = sourceRect.Top - dest.Top;
-        TRect to = Within(dest, target.Width(), target.Height());
-        to = Within(Rect(to.Left + dx, to.Top + dy, to.Right + dx, to.Bottom + dy), from.Width(), from.Height());
-        to = Rect(to.Left - dx, to.Top - dy, to.Right - dx, to.Bottom - dy);
-        for (int y = to.Top; y < to.Bottom; ++y) {
-            const std::uint32_t* line = from.ScanLine(y + dy) + to.Left + dx;
-            std::copy(line, line + std::max(0, to.Width()), target.ScanLine(y) + to.Left);
+    const TRect to = DeviceRect(dest, target.PixelRatio());
+    const TRect taken = DeviceRect(sourceRect, from.PixelRatio());
+    if (to.Width() == taken.Width() && to.Height() == taken.Height()) {
+        // Copied line by line, as far as both pictures reach.
+        const int dx = taken.Left - to.Left, dy = taken.Top - to.Top;
+        TRect r = Within(to, target.PixelWidth(), target.PixelHeight());
+        r = Within(Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy), from.PixelWidth(), from.PixelHeight());
+        r = Rect(r.Left - dx, r.Top - dy, r.Right - dx, r.Bottom - dy);
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            const std::uint32_t* line = from.ScanLine(y + dy) + r.Left + dx;
+            std::copy(line, line + std::max(0, r.Width()), target.ScanLine(y) + r.Left);
         }
-    } else {
-        // A rectangle of another size is stretched onto it, pixel by pixel.
-        const TRect to = Within(dest, target.Width(), target.Height());
-        for (int y = to.Top; y < to.Bottom; ++y) {
-            const int sy = sourceRect.Top + (y - dest.Top) * sourceRect.Height() / dest.Height();
-            if (sy < 0 || sy >= from.Height())
+    } else if (to.Width() > 0 && to.Height() > 0) {
+        // Another size is stretched onto it, device pixel by device pixel.
+        const TRect r = Within(to, target.PixelWidth(), target.PixelHeight());
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            const int sy = taken.Top + (y - to.Top) * taken.Height() / to.Height();
+            if (sy < 0 || sy >= from.PixelHeight())
                 continue;
-            for (int x = to.Left; x < to.Right; ++x) {
-                const int sx = sourceRect.Left + (x - dest.Left) * sourceRect.Width() / dest.Width();
-                if (sx >= 0 && sx < from.Width())
+            for (int x = r.Left; x < r.Right; ++x) {
+                const int sx = taken.Left + (x - to.Left) * taken.Width() / to.Width();
+                if (sx >= 0 && sx < from.PixelWidth())
                     target.ScanLine(y)[x] = from.ScanLine(sy)[sx];
             }
         }
@@ -50,24 +71,16 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    const TRect box = Within(Rect(x1, y1, x2, y2), FBitmap.Width(), FBitmap.Height());
+    const double ratio = FBitmap.PixelRatio();
+    const TRect box = DeviceRect(Rect(x1, y1, x2, y2), ratio);
     if (Brush.Style != bsClear)
-        for (int y = box.Top; y < box.Bottom; ++y)
-            std::fill(FBitmap.ScanLine(y) + box.Left, FBitmap.ScanLine(y) + std::max(box.Left, box.Right), PixelOf(Brush.Color));
-    // The outline: one pixel wide along the inside of the rectangle.
-    const std::uint32_t pen = PixelOf(Pen.Color);
-    const auto plot = [this, pen](int x, int y) {
-        if (x >= 0 && x < FBitmap.Width() && y >= 0 && y < FBitmap.Height())
-            FBitmap.ScanLine(y)[x] = pen;
-    };
-    for (int x = x1; x < x2; ++x) {
-        plot(x, y1);
-        plot(x, y2 - 1);
-    }
-    for (int y = y1; y < y2; ++y) {
-        plot(x1, y);
-        plot(x2 - 1, y);
-    }
+        Fill(FBitmap, box, PixelOf(Brush.Color));
+    const int pen = std::max(1, static_cast<int>(std::lround(ratio)));
+    const std::uint32_t colour = PixelOf(Pen.Color);
+    Fill(FBitmap, Rect(box.Left, box.Top, box.Right, box.Top + pen), colour);
+    Fill(FBitmap, Rect(box.Left, box.Bottom - pen, box.Right, box.Bottom), colour);
+    Fill(FBitmap, Rect(box.Left, box.Top, box.Left + pen, box.Bottom), colour);
+    Fill(FBitmap, Rect(box.Right - pen, box.Top, box.Right, box.Bottom), colour);
     Changed();
 }
 
@@ -77,7 +90,12 @@ void TCanvas::Changed()
         OnChange();
 }
 
-TBitmap::TBitmap() : FCanvas(*this) {}
+TBitmap::TBitmap()
+    : TBitmap(vcl::platform::RunningPlatform() ? vcl::platform::Current().PixelRatio() : 1.0)
+{
+}
+
+TBitmap::TBitmap(double pixelRatio) : FPixelRatio(pixelRatio > 0 ? pixelRatio : 1.0), FCanvas(*this) {}
 
 TBitmap::~TBitmap() = default;
 
@@ -89,5 +107,7 @@ void TBitmap::SetSize(int width, int height)
         return;
     FWidth = width;
     FHeight = height;
-    FPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), PixelOf(clWhite));
+    FPixelWidth = vcl::platform::DevicePixel(width, FPixelRatio);
+    FPixelHeight = vcl::platform::DevicePixel(height, FPixelRatio);
+    FPixels.assign(static_cast<std::size_t>(FPixelWidth) * static_cast<std::size_t>(FPixelHeight), PixelOf(clWhite));
 }

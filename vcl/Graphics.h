@@ -69,10 +69,12 @@ public:
     TBrush Brush;
     std::function<void()> OnChange;
 
-    // Plain block copy of source's rectangle onto dest of this canvas.
+    // Plain block copy of source's rectangle onto dest of this canvas;
+    // stretched pixel by pixel where the two differ in device pixels.
     void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
     // Outline with the pen and fill with the brush (no fill with bsClear),
-    // covering x1 to x2 - 1 and y1 to y2 - 1.
+    // covering x1 to x2 - 1 and y1 to y2 - 1. The pen is one pixel wide: the
+    // nearest whole number of device pixels, along the inside of the edge.
     void Rectangle(int x1, int y1, int x2, int y2);
 
 private:
@@ -80,10 +82,15 @@ private:
     TBitmap& FBitmap;
 };
 
-// A picture of opaque 32-bit pixels; empty until it is given a size.
+// A picture of opaque 32-bit pixels; empty until it is given a size. Its
+// size and the canvas's coordinates are in pixels, each of which is
+// PixelRatio() device pixels across, so that it stays sharp on a screen at
+// 200 %; at a ratio of 1 a pixel is a device pixel.
 class TBitmap {
 public:
+    // At the resolution of the platform's screen.
     TBitmap();
+    explicit TBitmap(double pixelRatio);
     ~TBitmap();
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
@@ -94,16 +101,21 @@ public:
     void SetSize(int width, int height);
     TCanvas* Canvas() { return &FCanvas; }
 
-    // Row y of the pixels, Width() of them, each 0xFFRRGGBB.
-    std::uint32_t* ScanLine(int y) { return FPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth); }
-    const std::uint32_t* ScanLine(int y) const
-    {
-        return FPixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth);
-    }
+    double PixelRatio() const { return FPixelRatio; }
+    int PixelWidth() const { return FPixelWidth; }
+    int PixelHeight() const { return FPixelHeight; }
+    // Row y of the device pixels, PixelWidth() of them, each 0xFFRRGGBB.
+    std::uint32_t* ScanLine(int y) { return FPixels.data() + Offset(y); }
+    const std::uint32_t* ScanLine(int y) const { return FPixels.data() + Offset(y); }
 
 private:
+    std::size_t Offset(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(FPixelWidth); }
+
+    double FPixelRatio;
     int FWidth = 0;
     int FHeight = 0;
+    int FPixelWidth = 0;
+    int FPixelHeight = 0;
     std::vector<std::uint32_t> FPixels;
     TCanvas FCanvas;
 };

@@ -1,9 +1,28 @@
-// TImageList: pictures cut from a grid in the program's resources.
+// TImageList: pictures cut from a grid in the program's resources, at the
+// screen's resolution.
 #include "ImgList.h"
 
 #include "Platform.h"
 
 #include <algorithm>
+#include <cstdio>
+
+namespace {
+
+namespace platform = vcl::platform;
+
+// The name of a picture drawn for a screen of the given pixel ratio:
+// NAME@2x for 2, NAME@1.25x for 1.25, NAME itself for 1.
+String NameAt(const String& name, double ratio)
+{
+    if (ratio == 1.0)
+        return name;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "@%gx", ratio);
+    return name + String(suffix, suffix + std::char_traits<char>::length(suffix));
+}
+
+} // namespace
 
 TImageList::TImageList(TComponent* owner, int width, int height)
     : TComponent(owner), FWidth(width), FHeight(height)
@@ -14,20 +33,34 @@ TImageList::~TImageList() = default;
 
 void TImageList::AddGrid(const String& resource)
 {
-    const vcl::platform::Pixels grid = vcl::platform::Current().ReadPicture(resource);
-    if (grid.Empty() || grid.width < FWidth || grid.height < FHeight)
+    const double ratio = platform::Current().PixelRatio();
+    // Drawn for this screen where the program has them; otherwise the
+    // ordinary ones, stretched.
+    double drawnFor = ratio;
+    platform::Pixels grid = platform::Current().ReadPicture(NameAt(resource, ratio));
+    if (grid.Empty()) {
+        drawnFor = 1.0;
+        grid = platform::Current().ReadPicture(resource);
+    }
+    const int width = platform::DevicePixel(FWidth, drawnFor), height = platform::DevicePixel(FHeight, drawnFor);
+    if (grid.Empty() || grid.width < width || grid.height < height)
         throw Exception(u"Cannot read the pictures " + resource);
-    const int perRow = grid.width / FWidth;
-    const int rows = grid.height / FHeight;
+    const int perRow = grid.width / width;
+    const int rows = grid.height / height;
+    TBitmap drawn(drawnFor);
+    drawn.SetSize(FWidth, FHeight);
+    const TRect whole = Rect(0, 0, FWidth, FHeight);
     for (int i = 0; i < perRow * rows; ++i) {
-        auto picture = std::make_unique<TBitmap>();
-        picture->SetSize(FWidth, FHeight);
-        const int left = (i % perRow) * FWidth, top = (i / perRow) * FHeight;
-        for (int y = 0; y < FHeight; ++y) {
-            const std::uint32_t* from = grid.argb.data() + static_cast<std::size_t>(top + y) * static_cast<std::size_t>(grid.width) + left;
+        const int left = (i % perRow) * width, top = (i / perRow) * height;
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t* from =
+                grid.argb.data() + static_cast<std::size_t>(top + y) * static_cast<std::size_t>(grid.width) + left;
             // The pictures are opaque, whatever the file says.
-            std::transform(from, from + FWidth, picture->ScanLine(y), [](std::uint32_t p) { return p | 0xFF000000u; });
+            std::transform(from, from + width, drawn.ScanLine(y), [](std::uint32_t p) { return p | 0xFF000000u; });
         }
+        auto picture = std::make_unique<TBitmap>(ratio);
+        picture->SetSize(FWidth, FHeight);
+        picture->Canvas()->CopyRect(whole, drawn.Canvas(), whole);
         FPictures.push_back(std::move(picture));
     }
 }
@@ -37,7 +70,7 @@ bool TImageList::GetBitmap(int index, TBitmap* bitmap) const
     if (!bitmap || index < 0 || index >= Count())
         return false;
     bitmap->SetSize(FWidth, FHeight);
-    const TBitmap& picture = *FPictures[static_cast<std::size_t>(index)];
-    std::copy(picture.ScanLine(0), picture.ScanLine(0) + FWidth * FHeight, bitmap->ScanLine(0));
+    const TRect whole = Rect(0, 0, FWidth, FHeight);
+    bitmap->Canvas()->CopyRect(whole, FPictures[static_cast<std::size_t>(index)]->Canvas(), whole);
     return true;
 }

@@ -17,8 +17,10 @@ public:
     int Count() const { return static_cast<int>(FPictures.size()); }
 
     // Adds every picture of a grid of them, left to right and top to
-    // bottom, read from the program's resources. Throws Exception when there
-    // is no such picture or it is smaller than one picture.
+    // bottom, read from the program's resources: the grid drawn for the
+    // screen's pixel ratio (NAME@2x at 200 %) where there is one, else NAME
+    // stretched. Throws Exception when there is no such picture or it is
+    // smaller than one picture.
     void AddGrid(const String& resource);
 
     // Sizes bitmap to the picture and draws the picture into it.

@@ -45,6 +45,15 @@ struct TextSize {
 };
 
 enum class Align { Left, Centre, Right };
+
+// The device pixel where a pixel's edge at x falls, at a ratio of device
+// pixels per pixel; so a run of pixels [a, b) covers the device pixels
+// [DevicePixel(a), DevicePixel(b)).
+inline int DevicePixel(int x, double ratio)
+{
+    const double at = x * ratio;
+    return static_cast<int>(at < 0 ? at - 0.5 : at + 0.5);
+}
 enum class Pointer { Arrow, Hand };
 enum class BoxIcon { None, Stop, Question, Information };
 
@@ -54,8 +63,10 @@ public:
     virtual ~Painter() = default;
     // Limits what follows to the area.
     virtual void ClipTo(const Area& area) = 0;
-    // A picture of width x height opaque pixels 0xFFRRGGBB, row after row
-    // from the top, unscaled with its top-left corner at (x, y).
+    // A picture of width x height opaque device pixels 0xFFRRGGBB, row after
+    // row from the top, unscaled, its top-left corner on the device pixel
+    // DevicePixel(x, ratio), DevicePixel(y, ratio) of the client area at
+    // the platform's PixelRatio().
     virtual void PaintPixels(int x, int y, int width, int height, const std::uint32_t* rgb) = 0;
     // One line of text at the top of the box, aligned across it, with no
     // background.
@@ -145,6 +156,9 @@ public:
     virtual void SetApplicationIcon(const Text& name) = 0;
     // The executable's file name without its folder and extension.
     virtual Text ProgramName() const = 0;
+    // Device pixels per pixel of the screen the program shows on: 1 on an
+    // ordinary screen, 2 on one at 200 %.
+    virtual double PixelRatio() const = 0;
 };
 
 // The platform of this program run; there is exactly one while it runs.

@@ -59,9 +59,9 @@ Spot MiddleOf(const TControl* control)
 
 Picture PictureOf(const TBitmap& bitmap)
 {
-    platform::Pixels pixels{bitmap.Width(), bitmap.Height(), {}};
-    for (int y = 0; y < bitmap.Height(); ++y)
-        pixels.argb.insert(pixels.argb.end(), bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width());
+    platform::Pixels pixels{bitmap.PixelWidth(), bitmap.PixelHeight(), {}};
+    for (int y = 0; y < bitmap.PixelHeight(); ++y)
+        pixels.argb.insert(pixels.argb.end(), bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.PixelWidth());
     return ToPicture(pixels);
 }
 

@@ -44,7 +44,7 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-// The pixels of a bitmap, and of a picture in the program's resources.
+// The device pixels of a bitmap, and a picture in the program's resources.
 Picture PictureOf(const TBitmap& bitmap);
 Picture LoadPicture(const String& resource);
 

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 
 #include <xcb/xcb.h>
 
@@ -150,6 +151,12 @@ void QtPlatform::SetApplicationIcon(const platform::Text& name)
 platform::Text QtPlatform::ProgramName() const
 {
     return FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+double QtPlatform::PixelRatio() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 } // namespace vcl::qt

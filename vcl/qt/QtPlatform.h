@@ -31,6 +31,7 @@ public:
     platform::Pixels ReadPicture(const platform::Text& name) override;
     void SetApplicationIcon(const platform::Text& name) override;
     platform::Text ProgramName() const override;
+    double PixelRatio() const override;
 
 private:
     // The toolkit keeps both for as long as it runs.

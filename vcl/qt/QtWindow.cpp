@@ -26,9 +26,18 @@ public:
 
     void PaintPixels(int x, int y, int width, int height, const std::uint32_t* rgb) override
     {
-        // The pixels are read where they are, not copied.
+        // The pixels are read where they are, not copied, and put down one
+        // to one on the device's own pixels: no scaling, so nothing blurs.
         const QImage image(reinterpret_cast<const uchar*>(rgb), width, height, width * 4, QImage::Format_RGB32);
-        FPainter.drawImage(x, y, image);
+        const double ratio = FPainter.device()->devicePixelRatioF();
+        if (ratio == 1.0) {
+            FPainter.drawImage(x, y, image);
+            return;
+        }
+        FPainter.save();
+        FPainter.scale(1 / ratio, 1 / ratio);
+        FPainter.drawImage(platform::DevicePixel(x, ratio), platform::DevicePixel(y, ratio), image);
+        FPainter.restore();
     }
 
     void PaintText(const platform::Area& box, const platform::Text& text, const platform::FontSpec& font,

@@ -27,6 +27,28 @@ TEST_F(GameStateTest, AfterStartUpThreeBallsStandNothingIsFramedAndTheScoreReads
     EXPECT_EQ(Form->ClientHeight(), 320);
 }
 
+TEST_F(GameStateTest, TheQuestionMarkShowsItsHintAndTheHandAndAClickOnItTheAboutBox)
+{
+    Form->Show();
+    EXPECT_EQ(vcl::testing::ToolTipOver(Form->About), u"О программе . . .");
+    EXPECT_EQ(vcl::testing::CursorOver(Form->About), crHandPoint);
+    EXPECT_EQ(vcl::testing::ToolTipOver(Form->Point), u"");
+    EXPECT_EQ(vcl::testing::CursorOver(Form->Cells[0][0]), crDefault);
+
+    const std::string before = Board();
+    vcl::testing::BoxAnswerer boxes;
+    vcl::testing::Click(Form->About);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    const vcl::testing::SeenBox& about = boxes.Seen[0];
+    EXPECT_EQ(about.Caption, u"О программе . . .");
+    EXPECT_EQ(about.Text, u"Игра Кубро\nСделали разработчики Кубро, 2026");
+    EXPECT_EQ(about.Icon, MB_ICONQUESTION);
+    EXPECT_EQ(about.Buttons, std::vector<String>{u"OK"});
+    EXPECT_TRUE(about.Modal);
+    EXPECT_EQ(Board(), before) << "the About box changed the game";
+    EXPECT_EQ(Form->Point->Caption(), u"0");
+}
+
 TEST_F(GameStateTest, NewGameEmptiesTheBoardDealsThreeAndResetsTheScore)
 {
     SetBoard(R"(

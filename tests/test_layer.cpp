@@ -181,14 +181,20 @@ TEST_F(LayerTest, ExceptionsFromOnCreateAndOnDestroyAreShownAndTheWorkGoesOn)
     EXPECT_EQ(Log.back(), "destructor");
 }
 
-TEST_F(LayerTest, ACloseRequestOnlyAsksTheApplicationToEnd)
+TEST_F(LayerTest, ACloseRequestOnlyAsksTheApplicationToEndAndNoClickGetsThroughAfterIt)
 {
     Application->CreateForm(Probe);
     Probe->Show();
+    auto* label = dynamic_cast<TLabel*>(Probe->FindComponent(u"Label"));
+    vcl::testing::Click(label);
+    ASSERT_EQ(std::count(Log.begin(), Log.end(), "click"), 1);
     vcl::testing::RequestClose(Probe);
     EXPECT_TRUE(Application->Terminated());
     EXPECT_TRUE(Probe->Visible());
     EXPECT_EQ(Application->ComponentCount(), 1);
+    vcl::testing::Click(label);
+    vcl::testing::DoubleClick(label);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "click"), 1) << "a click after the close request got through";
 }
 
 TEST_F(LayerTest, TheExceptionBoxEndsTheMessageWithAFullStopUnlessItEndsLow)
@@ -252,6 +258,7 @@ TEST_F(LayerTest, MessageBoxesShowTheirIconAndBlockEveryWindowWhileOpen)
         EXPECT_EQ(boxes.Seen[i].Icon, cases[i].icon);
         EXPECT_EQ(boxes.Seen[i].Text, u"текст\nвторая строка");
         EXPECT_EQ(boxes.Seen[i].Caption, u"заголовок");
+        EXPECT_EQ(boxes.Seen[i].Buttons, std::vector<String>{u"OK"});
     }
     EXPECT_TRUE(Log.end() == std::find(Log.begin(), Log.end(), "click")) << "a click got through a box";
     vcl::testing::Click(label);

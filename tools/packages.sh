@@ -2,4 +2,4 @@
 # To build and run the game:
 GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev libgl-dev fonts-sil-andika fonts-dejavu-core)
 # In addition, to build and run the tests and the benchmarks:
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb openbox)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev xvfb openbox)

@@ -6,6 +6,7 @@
 #include "Platform.h"
 
 #include <functional>
+#include <vector>
 
 namespace vcl::platform::testing {
 
@@ -34,6 +35,8 @@ struct Box {
     Text caption;
     Text text;
     BoxIcon icon = BoxIcon::None;
+    // The buttons' texts, without keyboard accelerator marks.
+    std::vector<Text> buttons;
     // Every other window of the program was disabled while it was open.
     bool modal = false;
 };

@@ -133,6 +133,7 @@ BoxAnswerer::BoxAnswerer()
           case platform::BoxIcon::None: seen.Icon = 0; break;
           }
           seen.Modal = box.modal;
+          seen.Buttons = box.buttons;
           Seen.push_back(seen);
           if (WhileOpen)
               WhileOpen(seen);

@@ -71,6 +71,7 @@ struct SeenBox {
     String Text;
     int Icon = 0; // MB_ICONSTOP, MB_ICONQUESTION, MB_ICONINFORMATION or 0
     bool Modal = false;
+    std::vector<String> Buttons;
 };
 
 // While it lives, every message box that opens is recorded, WhileOpen runs

@@ -3,22 +3,43 @@
 #pragma once
 
 #include "Board.h"
+#include "Boxes.h"
+#include "Programs.h"
 #include "XSession.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace e2e {
+
+// Waits for a message box to settle where it belongs, in the middle of the
+// screen within 2 pixels, and fails the test if it does not.
+inline void ExpectCentredBox(XSession& x, Window box)
+{
+    using namespace std::chrono_literals;
+    const auto settled = [&] {
+        const Offset off = OffCentre(x, box);
+        return std::abs(off.across) <= 2 && std::abs(off.down - FramedWindowDrop()) <= 2;
+    };
+    x.WaitFor(settled, 2s);
+    const Offset off = OffCentre(x, box);
+    EXPECT_NEAR(off.across, 0, 2.0);
+    EXPECT_NEAR(off.down, FramedWindowDrop(), 2.0);
+}
 
 class GameWindowTest : public ::testing::Test {
 protected:
     static constexpr const char* Title = "Кубро";
 
-    void SetUp() override
+    void SetUp() override { Start({}); }
+
+    // Starts the game with the arguments on its command line.
+    void Start(const std::vector<std::string>& arguments)
     {
         using namespace std::chrono_literals;
-        Pid = X.Launch(KUBRO_EXE);
+        Pid = X.Launch(ProgramCommand("kubro", arguments));
         auto window = X.FindWindow(Title, 20s);
         ASSERT_TRUE(window) << "the game's window did not appear";
         Win = *window;

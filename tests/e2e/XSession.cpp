@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -184,7 +185,12 @@ Rect XSession::ScreenRect() const
 
 pid_t XSession::Launch(const std::string& program)
 {
-    const pid_t pid = Spawn({program}, FDisplayName);
+    return Launch(std::vector<std::string>{program});
+}
+
+pid_t XSession::Launch(const std::vector<std::string>& command)
+{
+    const pid_t pid = Spawn(command, FDisplayName);
     FLaunched.push_back(pid);
     return pid;
 }
@@ -379,7 +385,16 @@ Shot XSession::Capture(Window window)
 
 void XSession::Sync()
 {
-    XSync(FDisplay, False);
+    if (!FTogether)
+        XSync(FDisplay, False);
+}
+
+void XSession::Together(const std::function<void()>& actions)
+{
+    FTogether = true;
+    actions();
+    FTogether = false;
+    Sync();
 }
 
 void XSession::MovePointer(int x, int y)
@@ -404,10 +419,25 @@ void XSession::ClickAt(Window window, int x, int y)
 {
     const Rect r = ClientRect(window);
     MovePointer(r.x + x, r.y + y);
-    std::this_thread::sleep_for(5ms);
+    if (!FTogether)
+        std::this_thread::sleep_for(5ms);
     Press();
-    std::this_thread::sleep_for(5ms);
+    if (!FTogether)
+        std::this_thread::sleep_for(5ms);
     Release();
+}
+
+void XSession::DoubleClickAt(Window window, int x, int y)
+{
+    const Rect r = ClientRect(window);
+    MovePointer(r.x + x, r.y + y);
+    std::this_thread::sleep_for(5ms);
+    for (int i = 0; i < 2; ++i) {
+        Press();
+        std::this_thread::sleep_for(20ms);
+        Release();
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 void XSession::Key(const std::string& keysym)
@@ -418,6 +448,39 @@ void XSession::Key(const std::string& keysym)
     std::this_thread::sleep_for(10ms);
     XTestFakeKeyEvent(FDisplay, code, False, CurrentTime);
     Sync();
+}
+
+Window XSession::ActiveWindow()
+{
+    const Atom active = XInternAtom(FDisplay, "_NET_ACTIVE_WINDOW", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    Window found = 0;
+    if (XGetWindowProperty(FDisplay, DefaultRootWindow(FDisplay), active, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data)
+            == Success
+        && data) {
+        if (count == 1)
+            found = *reinterpret_cast<Window*>(data);
+        XFree(data);
+    }
+    return found;
+}
+
+XSession::Cursor XSession::CurrentCursor()
+{
+    Cursor cursor;
+    XFixesCursorImage* image = XFixesGetCursorImage(FDisplay);
+    if (!image)
+        return cursor;
+    cursor.name = image->name ? image->name : "";
+    cursor.width = image->width;
+    cursor.height = image->height;
+    cursor.pixels.assign(image->pixels, image->pixels + static_cast<std::size_t>(image->width) * image->height);
+    XFree(image);
+    return cursor;
 }
 
 void XSession::RequestClose(Window window)

@@ -47,6 +47,8 @@ public:
 
     // Starts a program on this display; returns its process id.
     pid_t Launch(const std::string& program);
+    // The same with the program's arguments: command[0] is the program.
+    pid_t Launch(const std::vector<std::string>& command);
     // The colour of one pixel of the screen.
     Rgb ScreenPixel(int x, int y);
     // Waits for the process to end; its exit code, or nothing on timeout.
@@ -78,9 +80,25 @@ public:
     void Release(int button = 1);
     // A press and release at a point of the window's client area.
     void ClickAt(Window window, int x, int y);
+    // Two quick clicks there, within any double-click time.
+    void DoubleClickAt(Window window, int x, int y);
     void Key(const std::string& keysym);
     // A close request as the window manager's close button sends it.
     void RequestClose(Window window);
+    // What the actions send goes to the server as one burst, with no pause
+    // between, so the program finds it all waiting at once.
+    void Together(const std::function<void()>& actions);
+
+    // The window the window manager says is active.
+    Window ActiveWindow();
+    // The cursor shown now: its name where it was loaded by one, and its
+    // image.
+    struct Cursor {
+        std::string name;
+        int width = 0, height = 0;
+        std::vector<unsigned long> pixels;
+    };
+    Cursor CurrentCursor();
 
     // Polls until the condition holds; false on timeout.
     static bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
@@ -88,6 +106,7 @@ public:
 private:
     void Sync();
 
+    bool FTogether = false;
     pid_t FServer = -1;
     pid_t FWindowManager = -1;
     std::vector<pid_t> FLaunched;

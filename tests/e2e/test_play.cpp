@@ -1,11 +1,13 @@
 // Playing the built game in its real window with real mouse events: the
 // frame, the walk, the deal, a whole game to its loss, and closing the
 // window in the middle of a walk.
+#include "Boxes.h"
 #include "GameWindow.h"
 #include "Player.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
 #include <thread>
 
@@ -130,14 +132,91 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
             EXPECT_NE(behind[row][col], 0) << "an empty cell at " << row << "," << col;
         }
     EXPECT_GT(seen, 20) << "the box hides the board";
+
+    // The box in the middle of the screen, with its icon and one line; a
+    // close request while it is open goes nowhere.
+    ExpectCentredBox(X, *box);
+    EXPECT_TRUE(ShowsIcon(X.Capture(*box))) << "no icon in the box";
+    EXPECT_EQ(TextLines(X.Capture(*box)), 1);
+    X.RequestClose(Win);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";
+    EXPECT_TRUE(X.WindowExists(LossTitle));
+
     X.Key("Return");
     ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists(LossTitle); }, 5s));
+    EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 2s)) << "the main window is not active again";
     const Shot fresh = WaitForStill(X, Win, 200ms, 5s);
     EXPECT_EQ(CountBalls(ReadBoard(fresh)), 3) << BoardText(ReadBoard(fresh));
     EXPECT_EQ(CountFrames(fresh), 0);
     EXPECT_TRUE(ScoreArea(fresh) == zero) << "the score does not read 0";
 
+    // The new game goes on.
+    const auto next = RandomMove(ReadBoard(fresh), random);
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(SelectAndMove(X, Win, *next));
+    EXPECT_TRUE(X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(Win))) == 6; }, 5s))
+        << "no deal after the first move of the new game";
+
     CloseAndExpectExitZero();
+}
+
+TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
+{
+    const BoardCells board = ReadBoard(X.Capture(Win));
+    const auto move = LongMove(board, 10);
+    ASSERT_TRUE(move);
+    const int colour = board[move->from.row][move->from.col];
+    ASSERT_TRUE(SelectAndMove(X, Win, *move));
+    ASSERT_TRUE(X.WaitFor([&] { return ReadBoard(X.Capture(Win))[move->from.row][move->from.col] == 0; }, 5s))
+        << "the ball did not set out";
+    X.ClickAt(Win, 291, 9);
+    const auto about = X.FindWindow("О программе . . .", 2s);
+    ASSERT_TRUE(about) << "no About box during the walk";
+    // The walk stands still while the box is open, short of its end.
+    const BoardCells held = ReadBoard(X.Capture(Win));
+    EXPECT_NE(held[move->to.row][move->to.col], colour) << "the walk ended before the box came";
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(ReadBoard(X.Capture(Win)), held) << "the walk went on behind the box";
+
+    X.Key("Return");
+    ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists("О программе . . ."); }, 5s));
+    const BoardCells after = ReadBoard(WaitForStill(X, Win, 300ms, 10s));
+    EXPECT_EQ(after[move->to.row][move->to.col], colour) << BoardText(after);
+    EXPECT_EQ(after[move->from.row][move->from.col], 0) << BoardText(after);
+    EXPECT_EQ(CountBalls(after), 6) << "the turn ended with its deal";
+    CloseAndExpectExitZero();
+}
+
+TEST_F(PlayTest, NothingThePlayerDoesAfterACloseRequestReachesTheGame)
+{
+    const BoardCells board = ReadBoard(X.Capture(Win));
+    const auto move = LongMove(board, 6);
+    ASSERT_TRUE(move);
+    // The request and both clicks of a move wait for the program together:
+    // it is stopped while they are sent.
+    kill(Pid, SIGSTOP);
+    X.Together([&] {
+        X.RequestClose(Win);
+        X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
+        X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
+    });
+    std::this_thread::sleep_for(100ms);
+    kill(Pid, SIGCONT);
+    bool changed = false;
+    X.WaitFor(
+        [&] {
+            if (!X.WindowExists(Title))
+                return true;
+            const Shot shot = X.Capture(Win);
+            changed = changed || ReadBoard(shot) != board || CountFrames(shot) != 0;
+            return false;
+        },
+        10s);
+    EXPECT_FALSE(changed) << "a click after the close request reached the game";
+    const auto code = X.WaitExit(Pid, 10s);
+    ASSERT_TRUE(code) << "the game did not end";
+    EXPECT_EQ(*code, 0);
 }
 
 TEST_F(PlayTest, ClosingTheWindowDuringAWalkLetsTheWalkFinishThenEnds)

@@ -1,7 +1,9 @@
 // The built game in a real window on a real X server, used with real mouse
-// events: the window's size and place, the first deal, the header, the hint,
-// the About box and the end.
+// events: the window's size and place, the first deal, the header, the hint
+// and the hand over "?", the About box, the command line and the end.
+#include "Boxes.h"
 #include "GameWindow.h"
+#include "Player.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +18,21 @@ using namespace std::chrono_literals;
 namespace e2e {
 namespace {
 
-const std::string Game = KUBRO_EXE;
 const std::string Title = "Кубро";
+const std::string AboutTitle = "О программе . . .";
+constexpr int QuestionX = 291, QuestionY = 9;
 
 using WindowTest = GameWindowTest;
+
+// The first cell of the board that holds a ball.
+Cell FirstBall(const BoardCells& board)
+{
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 10; ++col)
+            if (board[row][col] != 0)
+                return {row, col};
+    return {-1, -1};
+}
 
 TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
 {
@@ -28,15 +41,9 @@ TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
     EXPECT_EQ(client.height, 320);
 
     // The frame, not just the client area, sits in the middle of the screen.
-    const auto extents = X.FrameExtents(Win);
-    ASSERT_EQ(extents.size(), 4u);
-    const Rect screen = X.ScreenRect();
-    const int frameLeft = client.x - static_cast<int>(extents[0]);
-    const int frameTop = client.y - static_cast<int>(extents[2]);
-    const int frameWidth = client.width + static_cast<int>(extents[0] + extents[1]);
-    const int frameHeight = client.height + static_cast<int>(extents[2] + extents[3]);
-    EXPECT_NEAR(frameLeft + frameWidth / 2.0, screen.width / 2.0, 1.0);
-    EXPECT_NEAR(frameTop + frameHeight / 2.0, screen.height / 2.0, 1.0);
+    const Offset off = OffCentre(X, Win);
+    EXPECT_NEAR(off.across, 0, 1.0);
+    EXPECT_NEAR(off.down, FramedWindowDrop(), 1.0);
 
     const Shot shot = X.Capture(Win);
     int green = 0;
@@ -72,56 +79,124 @@ TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
     CloseAndExpectExitZero();
 }
 
-TEST_F(WindowTest, TheQuestionMarkShowsItsHintAndTheAboutBoxWhichBlocksTheBoard)
+TEST_F(WindowTest, OnlyTheQuestionMarkShowsAHintAndTheHand)
 {
     const Rect client = X.ClientRect(Win);
-    X.MovePointer(client.x + 291, client.y + 9);
+    const Cell ball = FirstBall(ReadBoard(X.Capture(Win)));
+    // Rest the pointer on a cell and on the score first: no hint, no hand.
+    X.MovePointer(client.x + CellX(ball.col), client.y + CellY(ball.row));
+    std::this_thread::sleep_for(100ms);
+    const XSession::Cursor overBoard = X.CurrentCursor();
+    X.MovePointer(client.x + 60, client.y + 8);
+    EXPECT_FALSE(X.FindToolTip(1500ms)) << "a hint over the score";
+    EXPECT_EQ(X.CurrentCursor().pixels, overBoard.pixels) << "the pointer changed over the score";
+
+    X.MovePointer(client.x + QuestionX, client.y + QuestionY);
     EXPECT_TRUE(X.FindToolTip(5s)) << "no hint over \"?\"";
+    const XSession::Cursor overQuestion = X.CurrentCursor();
+    EXPECT_NE(overQuestion.pixels, overBoard.pixels) << "no other pointer over \"?\"";
+    if (!overQuestion.name.empty()) {
+        EXPECT_TRUE(overQuestion.name.find("hand") != std::string::npos
+                    || overQuestion.name.find("pointer") != std::string::npos)
+            << overQuestion.name;
+    }
+    CloseAndExpectExitZero();
+}
 
-    // A ball to click while the box is open.
+TEST_F(WindowTest, TheAboutBoxSaysWhoMadeTheGameInTheMiddleAndBlocksTheBoardAndCloseRequests)
+{
     const BoardCells board = ReadBoard(X.Capture(Win));
-    int ballRow = -1, ballCol = -1;
-    for (int row = 0; row < 10 && ballRow < 0; ++row)
-        for (int col = 0; col < 10; ++col)
-            if (board[row][col] != 0) {
-                ballRow = row;
-                ballCol = col;
-                break;
-            }
-    ASSERT_GE(ballRow, 0);
+    const Cell ball = FirstBall(board);
+    ASSERT_GE(ball.row, 0);
 
-    X.ClickAt(Win, 291, 9);
-    const auto about = X.FindWindow("О программе . . .", 5s);
+    X.ClickAt(Win, QuestionX, QuestionY);
+    const auto about = X.FindWindow(AboutTitle, 5s);
     ASSERT_TRUE(about) << "no About box";
-    const Rect box = X.ClientRect(*about);
-    const Rect screen = X.ScreenRect();
-    EXPECT_NEAR(box.x + box.width / 2.0, screen.width / 2.0, 40);
-    EXPECT_NEAR(box.y + box.height / 2.0, screen.height / 2.0, 60);
+    ExpectCentredBox(X, *about);
+    EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 2s)) << "no icon in the box";
+    EXPECT_EQ(TextLines(X.Capture(*about)), 2) << "the game's name, then the credit line";
 
-    // The box is open: the board and the "?" take no clicks.
-    X.ClickAt(Win, CellX(ballCol), CellY(ballRow));
-    X.ClickAt(Win, 291, 9);
+    // The box is open: the board, the "?" and the close button do nothing.
+    X.ClickAt(Win, CellX(ball.col), CellY(ball.row));
+    X.ClickAt(Win, QuestionX, QuestionY);
+    X.RequestClose(Win);
     std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";
     EXPECT_EQ(CountFrames(X.Capture(Win)), 0);
 
     X.Key("Return");
-    EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists("О программе . . ."); }, 5s)) << "the box stayed open";
+    EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s)) << "the box stayed open";
     std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(X.WindowExists("О программе . . .")) << "a second box opened";
+    EXPECT_FALSE(X.WindowExists(AboutTitle)) << "a second box opened";
+    EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 2s)) << "the main window is not active again";
     const Shot after = X.Capture(Win);
     EXPECT_EQ(ReadBoard(after), board) << "the game changed while the box was open";
     EXPECT_EQ(CountFrames(after), 0);
 
     // Once it is closed the board answers again.
-    X.ClickAt(Win, CellX(ballCol), CellY(ballRow));
-    EXPECT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), ballRow, ballCol); }, 5s));
+    X.ClickAt(Win, CellX(ball.col), CellY(ball.row));
+    EXPECT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), ball.row, ball.col); }, 5s));
     CloseAndExpectExitZero();
+}
+
+TEST_F(WindowTest, AFastDoubleClickOnTheQuestionMarkOpensOneBox)
+{
+    X.DoubleClickAt(Win, QuestionX, QuestionY);
+    ASSERT_TRUE(X.FindWindow(AboutTitle, 5s)) << "no About box";
+    X.Key("Return");
+    EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s)) << "the box stayed open";
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(X.WindowExists(AboutTitle)) << "the double-click opened a second box";
+    CloseAndExpectExitZero();
+}
+
+class CommandLineTest : public GameWindowTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(CommandLineTest, EveryArgumentIsIgnored)
+{
+    // Options a toolkit would take, each of which would change what the
+    // player sees if it were taken.
+    const std::vector<std::vector<std::string>> cases{
+        {"-qwindowtitle", "XYZ"},
+        {"-qwindowgeometry", "200x100+0+0"},
+        {"-reverse"},
+        {"-platform", "offscreen"},
+        {"--style", "windows", "-geometry", "10x10+5+5"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.front());
+        Start(arguments);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_FALSE(X.WindowExists("XYZ"));
+        const Rect client = X.ClientRect(Win);
+        EXPECT_EQ(client.width, 300);
+        EXPECT_EQ(client.height, 320);
+        const Offset off = OffCentre(X, Win);
+        EXPECT_NEAR(off.across, 0, 1.0);
+        EXPECT_NEAR(off.down, FramedWindowDrop(), 1.0);
+        // Mirrored, the box would show its icon at the right.
+        X.ClickAt(Win, QuestionX, QuestionY);
+        const auto about = X.FindWindow(AboutTitle, 5s);
+        ASSERT_TRUE(about) << "no About box";
+        ExpectCentredBox(X, *about);
+        EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 2s)) << "no icon at the left of the box";
+        X.Key("Return");
+        ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s));
+        CloseAndExpectExitZero();
+    }
 }
 
 TEST(NoDisplay, TheGameSaysSoInOneLineAndFails)
 {
+    if (ThroughRunner())
+        GTEST_SKIP() << "the runner itself needs a display";
     const std::string err = ::testing::TempDir() + "kubro-no-display.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Game + " 2>" + err;
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + ProgramCommand("kubro")[0]
+                                + " 2>" + err;
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);

@@ -2,6 +2,7 @@
 // loop, message boxes, text metrics and the program's pictures.
 #include "QtPlatform.h"
 
+#include "QtCentring.h"
 #include "QtConvert.h"
 #include "QtFonts.h"
 #include "QtWindow.h"
@@ -42,25 +43,19 @@ bool DisplayReachable(const char* program)
     return reachable;
 }
 
-// A message box in the middle of the screen at the size it finally has: the
-// toolkit places it before its text is laid out and before the window
-// manager has framed it.
+// A message box in the middle of the screen at the size it finally has,
+// which it takes only as it is shown: the toolkit would place it over the
+// active window.
 class CentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void showEvent(QShowEvent* event) override
     {
-        QMessageBox::paintEvent(event);
-        if (!FCentred) {
-            FCentred = true;
-            CentreOnDesktop(*this);
-        }
+        QMessageBox::showEvent(event);
+        KeepCentredUntilFramed(*this);
     }
-
-private:
-    bool FCentred = false;
 };
 
 } // namespace

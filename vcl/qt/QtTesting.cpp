@@ -9,6 +9,7 @@
 #include "QtWindow.h"
 
 #include <QHelpEvent>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +127,8 @@ BoxWatch::BoxWatch(std::function<void(const Box&)> opened) : FState(std::make_un
         default: seen.icon = BoxIcon::None; break;
         }
         seen.modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
+        for (const QAbstractButton* button : box->buttons())
+            seen.buttons.push_back(qt::FromQString(button->text().remove(QLatin1Char('&'))));
         if (opened)
             opened(seen);
         box->accept();

@@ -2,6 +2,7 @@
 // QPainter, and the mouse, hints and close requests handed to the listener.
 #include "QtWindow.h"
 
+#include "QtCentring.h"
 #include "QtConvert.h"
 #include "QtFonts.h"
 #include "QtPlatform.h"
@@ -10,7 +11,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QToolTip>
 #include <QWindow>
 
@@ -87,8 +87,10 @@ QtWindow::QtWindow(const platform::WindowStyle& style, platform::WindowListener&
 
 void QtWindow::Show()
 {
-    if (FCentred)
-        CentreOnDesktop(*this);
+    if (FCentred && !FCentring) {
+        FCentring = true;
+        KeepCentredUntilFramed(*this);
+    }
     show();
 }
 
@@ -125,12 +127,6 @@ void QtWindow::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     FListener.Paint(through, {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
     painter.end();
-    // A window manager frames the window only once it is shown, and it is
-    // the frame that has to sit in the middle of the desktop.
-    if (FCentred && !FPlacedWithFrame) {
-        FPlacedWithFrame = true;
-        CentreOnDesktop(*this);
-    }
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* event)
@@ -187,24 +183,6 @@ bool QtWindow::event(QEvent* event)
         event->ignore();
     }
     return true;
-}
-
-void CentreOnDesktop(QWidget& window)
-{
-    const QScreen* desktop = window.screen();
-    if (!desktop)
-        return;
-    const QRect whole = desktop->geometry();
-    const QRect frame = window.frameGeometry();
-    // Place the client area: where the frame goes around it is the window
-    // manager's business, and it has told us the frame's margins.
-    const QPoint frameTopLeft(whole.x() + (whole.width() - frame.width()) / 2,
-                              whole.y() + (whole.height() - frame.height()) / 2);
-    const QPoint clientOffset = window.geometry().topLeft() - frame.topLeft();
-    if (QWindow* handle = window.windowHandle())
-        handle->setPosition(frameTopLeft + clientOffset);
-    else
-        window.move(frameTopLeft);
 }
 
 } // namespace vcl::qt

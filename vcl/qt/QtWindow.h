@@ -8,10 +8,6 @@
 
 namespace vcl::qt {
 
-// Moves a top-level widget so that its frame, as the window manager has
-// drawn it around the widget, sits in the middle of its screen.
-void CentreOnDesktop(QWidget& window);
-
 class QtWindow : public QWidget, public platform::Window {
 public:
     QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener);
@@ -35,7 +31,7 @@ protected:
 private:
     platform::WindowListener& FListener;
     bool FCentred;
-    bool FPlacedWithFrame = false;
+    bool FCentring = false;
 };
 
 } // namespace vcl::qt

@@ -1,0 +1,52 @@
+// Message boxes as a player meets them: place, icon and lines of text.
+#include "Boxes.h"
+
+#include <algorithm>
+
+namespace e2e {
+
+namespace {
+
+// Where a box's icon stands, from its left edge.
+constexpr int IconColumns = 48;
+// What a box keeps below its text for its button.
+constexpr int ButtonRows = 40;
+
+} // namespace
+
+Offset OffCentre(XSession& x, Window window)
+{
+    const Rect frame = x.FrameRect(window);
+    const Rect screen = x.ScreenRect();
+    return {frame.x + frame.width / 2.0 - screen.width / 2.0, frame.y + frame.height / 2.0 - screen.height / 2.0};
+}
+
+bool ShowsIcon(const Shot& box)
+{
+    int coloured = 0;
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < std::min(box.width, IconColumns); ++x) {
+            const Rgb c = box.At(x, y);
+            coloured += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 60;
+        }
+    return coloured >= 20;
+}
+
+int TextLines(const Shot& box)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < box.height - ButtonRows; ++y) {
+        bool dark = false;
+        for (int x = IconColumns; x < box.width - 4 && !dark; ++x) {
+            const Rgb c = box.At(x, y);
+            dark = c.r + c.g + c.b < 3 * 100;
+        }
+        if (dark && !inLine)
+            ++lines;
+        inLine = dark;
+    }
+    return lines;
+}
+
+} // namespace e2e

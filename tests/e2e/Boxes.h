@@ -1,0 +1,24 @@
+// Message boxes as a player meets them: where they stand, whether they show
+// an icon, and how many lines of text they hold.
+#pragma once
+
+#include "XSession.h"
+
+namespace e2e {
+
+// How far the centre of the window's frame lies from the middle of the
+// screen, across and down, in pixels.
+struct Offset {
+    double across = 0, down = 0;
+};
+Offset OffCentre(XSession& x, Window window);
+
+// Whether the left part of the box, where an icon goes, shows one: colours
+// that neither the box's background nor its text have.
+bool ShowsIcon(const Shot& box);
+
+// The lines of text the box shows beside its icon and above its button:
+// bands of rows with dark pixels, one band a line.
+int TextLines(const Shot& box);
+
+} // namespace e2e

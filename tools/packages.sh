@@ -1,5 +1,8 @@
 # The Debian packages the project needs, sourced by the set-up commands.
 # To build and run the game:
 GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev libgl-dev fonts-sil-andika fonts-dejavu-core)
+# In addition, to make the Debian package (dpkg-shlibdeps, and file to find
+# the programs it reads):
+PACKAGE_PACKAGES=(dpkg-dev file)
 # In addition, to build and run the tests and the benchmarks:
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb openbox)

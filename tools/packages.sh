@@ -4,5 +4,7 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-
 # In addition, to make the Debian package (dpkg-shlibdeps, and file to find
 # the programs it reads):
 PACKAGE_PACKAGES=(dpkg-dev file)
-# In addition, to build and run the tests and the benchmarks:
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb openbox)
+# In addition, to build and run the tests and the benchmarks, the package's
+# checks among them:
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb openbox
+    "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream)

@@ -83,8 +83,9 @@ double Coverage(const Grid& grid, int x, int y, double radius)
 // +2 bottom right, -5 bottom left, bilinear from the first pixel to the last.
 double BackgroundOffset(const Grid& grid, int x, int y)
 {
-    const double u = x / static_cast<double>(grid.Side - 1);
-    const double v = y / static_cast<double>(grid.Side - 1);
+    const double last = std::max(1, grid.Side - 1);
+    const double u = x / last;
+    const double v = y / last;
     const double top = 12 + (32 - 12) * u;
     const double bottom = -5 + (2 - -5) * u;
     return top + (bottom - top) * v;

@@ -26,14 +26,15 @@ namespace {
 // and high-DPI screens; 30 is the design side, the same as MAINICON.png.
 constexpr int IcoSides[] = {16, 30, 32, 48, 256};
 
-QImage Strip()
+// The six pictures side by side, each side x side.
+QImage Strip(int side)
 {
-    QImage strip(DesignSide * PictureCount, DesignSide, QImage::Format_RGB32);
+    QImage strip(side * PictureCount, side, QImage::Format_RGB32);
     for (int i = 0; i < PictureCount; ++i) {
-        const QImage picture = DrawPicture(static_cast<Picture>(i), DesignSide);
-        for (int y = 0; y < DesignSide; ++y)
-            for (int x = 0; x < DesignSide; ++x)
-                strip.setPixel(i * DesignSide + x, y, picture.pixel(x, y));
+        const QImage picture = DrawPicture(static_cast<Picture>(i), side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                strip.setPixel(i * side + x, y, picture.pixel(x, y));
     }
     return strip;
 }
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
         themeSides.push_back(side);
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    bool ok = Strip().save(out.filePath("pictures.png"))
+    bool ok = Strip(DesignSide).save(out.filePath("pictures.png"))
               && DrawIcon(Icon::Window, DesignSide).save(out.filePath("form1-icon.png"))
               && DrawIcon(Icon::Application, DesignSide).save(out.filePath("MAINICON.png"))
               && WriteIco(out.filePath("kubro.ico"));

@@ -1,5 +1,10 @@
 # The Debian packages the project needs, sourced by the set-up commands.
 # To build and run the game:
 GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev libgl-dev fonts-sil-andika fonts-dejavu-core)
-# In addition, to build and run the tests and the benchmarks:
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev xvfb openbox)
+# In addition, to make the Debian package (dpkg-shlibdeps, and file to find
+# the programs it reads):
+PACKAGE_PACKAGES=(dpkg-dev file)
+# In addition, to build and run the tests and the benchmarks, the package's
+# checks among them:
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev xvfb openbox
+    "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream)

@@ -1,0 +1,209 @@
+// The ball, its tile and the icons as functions of a point in the design's
+// coordinates, sampled once for every pixel of the side asked for.
+#include "Pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawing {
+namespace {
+
+constexpr int TileR = 168, TileG = 206, TileB = 141;
+constexpr int Grey = 128;
+
+// The ball's disc, in design coordinates (design pixel x covers x to x + 1).
+constexpr double CentreX = 15.0;
+constexpr double CentreY = 14.6;
+constexpr double Radius = 11.6;
+
+// Each ball is one brightness profile times a colour of its own.
+struct BallColour {
+    double r, g, b;
+};
+constexpr BallColour Colours[5] = {
+    {0.03, 0.30, 0.70},  // blue
+    {0.365, 0.86, 0.0},  // green
+    {0.855, 0.0, 0.855}, // purple
+    {1.0, 0.0, 0.0},     // red
+    {1.30, 1.09, 0.0},   // yellow
+};
+
+// Where the pixels of a picture of a given side fall in the design.
+struct Grid {
+    explicit Grid(int side)
+        : Side(side), Unit(static_cast<double>(DesignSide) / side),
+          Line(std::max(1, static_cast<int>(std::lround(static_cast<double>(side) / DesignSide))))
+    {
+    }
+    // A position along a row or column of pixels, in design pixels.
+    double Design(double pixel) const { return pixel * Unit; }
+    bool OnLine(int x, int y) const { return x < Line || y < Line; }
+
+    int Side;
+    // Design pixels per pixel: edges that should stay one pixel sharp are
+    // measured in it, so they do not blur as the picture grows.
+    double Unit;
+    // The tile's grey lines keep their width on screen: one pixel at the
+    // design side, two at twice the side.
+    int Line;
+};
+
+double Clamp01(double v)
+{
+    return std::clamp(v, 0.0, 1.0);
+}
+
+double SmoothStep(double edge0, double edge1, double x)
+{
+    const double t = Clamp01((x - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
+}
+
+// The distance of a pixel's centre from the ball's centre, in design pixels.
+double FromCentre(const Grid& grid, int x, int y)
+{
+    const double cx = grid.Design(x + 0.5) - CentreX, cy = grid.Design(y + 0.5) - CentreY;
+    return std::sqrt(cx * cx + cy * cy);
+}
+
+// How much of pixel (x, y) the disc covers, by 4 x 4 supersampling.
+double Coverage(const Grid& grid, int x, int y, double radius)
+{
+    int inside = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const double px = grid.Design(x + (i + 0.5) / 4) - CentreX;
+            const double py = grid.Design(y + (j + 0.5) / 4) - CentreY;
+            inside += px * px + py * py <= radius * radius;
+        }
+    return inside / 16.0;
+}
+
+// The offset added to the tile behind a ball: +12 top left, +32 top right,
+// +2 bottom right, -5 bottom left, bilinear from the first pixel to the last.
+double BackgroundOffset(const Grid& grid, int x, int y)
+{
+    const double last = std::max(1, grid.Side - 1);
+    const double u = x / last;
+    const double v = y / last;
+    const double top = 12 + (32 - 12) * u;
+    const double bottom = -5 + (2 - -5) * u;
+    return top + (bottom - top) * v;
+}
+
+// Brightness of the body, red-ball units: brightest up and to the right,
+// falling off towards the lower left, darkest along the outline.
+double Body(double dx, double dy)
+{
+    // Position along the light's direction, up and to the right.
+    const double t = dx * 0.555 - dy * 0.832;
+    const double lit = 171.9 + 6.74 * t - 0.519 * t * t;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    const double rim = 1 - 0.84 * SmoothStep(9.0, 12.0, r);
+    return std::max(0.0, lit * rim);
+}
+
+// The white highlight: +45 at its peak, half of it 3.5 design pixels away.
+double Highlight(double x, double y)
+{
+    const double dx = x - 16.5;
+    const double dy = y - 11.0;
+    const double d2 = dx * dx + dy * dy;
+    if (d2 > 49)
+        return 0;
+    return 45 * std::exp(-d2 / 18.0) * (1 - SmoothStep(5.5, 7.0, std::sqrt(d2)));
+}
+
+int Level(double v)
+{
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
+}
+
+QRgb Tile(const Grid& grid, int x, int y)
+{
+    if (grid.OnLine(x, y))
+        return qRgb(Grey, Grey, Grey);
+    return qRgb(TileR, TileG, TileB);
+}
+
+QImage EmptyTile(const Grid& grid)
+{
+    QImage image(grid.Side, grid.Side, QImage::Format_RGB32);
+    for (int y = 0; y < grid.Side; ++y)
+        for (int x = 0; x < grid.Side; ++x)
+            image.setPixel(x, y, Tile(grid, x, y));
+    return image;
+}
+
+// The ball alone: its colour at every pixel it touches, and how much of
+// the pixel it covers.
+struct BallPixel {
+    QRgb colour;
+    double cover;
+};
+
+BallPixel BallAt(const Grid& grid, const BallColour& colour, int x, int y)
+{
+    const double cx = grid.Design(x + 0.5), cy = grid.Design(y + 0.5);
+    const double body = Body(cx - CentreX, cy - CentreY);
+    const double light = Highlight(cx, cy);
+    return {qRgb(Level(body * colour.r + light), Level(body * colour.g + light),
+                 Level(body * colour.b + light)),
+            Coverage(grid, x, y, Radius)};
+}
+
+QImage Ball(const Grid& grid, const BallColour& colour)
+{
+    QImage image(grid.Side, grid.Side, QImage::Format_RGB32);
+    for (int y = 0; y < grid.Side; ++y)
+        for (int x = 0; x < grid.Side; ++x) {
+            if (grid.OnLine(x, y)) {
+                image.setPixel(x, y, Tile(grid, x, y));
+                continue;
+            }
+            const double r = FromCentre(grid, x, y);
+            double offset = BackgroundOffset(grid, x, y);
+            // A faint light ring just outside the ball.
+            offset += 6.5 * (1 - SmoothStep(0.0, 1.2, std::abs(r - Radius - 0.6)));
+            const double back[3] = {TileR + offset, TileG + offset, TileB + offset};
+            const BallPixel ball = BallAt(grid, colour, x, y);
+            const double a = ball.cover;
+            image.setPixel(x, y, qRgb(Level(qRed(ball.colour) * a + back[0] * (1 - a)),
+                                      Level(qGreen(ball.colour) * a + back[1] * (1 - a)),
+                                      Level(qBlue(ball.colour) * a + back[2] * (1 - a))));
+        }
+    return image;
+}
+
+} // namespace
+
+QImage DrawPicture(Picture picture, int side)
+{
+    const Grid grid(side);
+    if (picture == Picture::EmptyTile)
+        return EmptyTile(grid);
+    return Ball(grid, Colours[static_cast<int>(picture) - 1]);
+}
+
+QImage DrawIcon(Icon icon, int side)
+{
+    const Grid grid(side);
+    const QImage blue = DrawPicture(Picture::Blue, side);
+    // The fade from opaque to clear, inside and outside the ball's outline,
+    // in pixels of the icon: the edge stays as sharp at 256 pixels as at 16.
+    const bool window = icon == Icon::Window;
+    const double inner = (window ? 1.6 : 0.8) * grid.Unit;
+    const double outer = 0.5 * grid.Unit;
+    QImage image(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            double alpha = 1 - SmoothStep(Radius - inner, Radius + outer, FromCentre(grid, x, y));
+            if (window && grid.OnLine(x, y))
+                alpha = std::max(alpha, 0.08);
+            const QRgb c = blue.pixel(x, y);
+            image.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), Level(alpha * 255)));
+        }
+    return image;
+}
+
+} // namespace drawing

@@ -16,14 +16,22 @@ constexpr int Header = 20;
 inline int CellX(int col) { return col * CellSide + CellSide / 2; }
 inline int CellY(int row) { return Header + row * CellSide + CellSide / 2; }
 
+// Where a pixel's edge at x falls on a screen of ratio device pixels per
+// pixel, as the game rounds it.
+inline int Device(int x, double ratio)
+{
+    return static_cast<int>(x * ratio + 0.5);
+}
+
 // 0 for an empty cell, 1 to 5 for the ball's colour, told apart by the
-// colour at the picture's centre pixel (14, 14).
-inline int BallAt(const Shot& shot, int row, int col)
+// colour at the picture's centre pixel (14, 14); on a screen of the given
+// pixel ratio.
+inline int BallAt(const Shot& shot, int row, int col, double ratio = 1.0)
 {
     static constexpr Rgb centres[6] = {
         {168, 206, 141}, {27, 73, 138}, {83, 165, 21}, {164, 20, 164}, {189, 20, 20}, {238, 204, 20},
     };
-    const Rgb c = shot.At(col * CellSide + 14, Header + row * CellSide + 14);
+    const Rgb c = shot.At(Device(col * CellSide + 14, ratio), Device(Header + row * CellSide + 14, ratio));
     int best = 0, bestDistance = 1 << 30;
     for (int i = 0; i < 6; ++i) {
         const int d = (c.r - centres[i].r) * (c.r - centres[i].r) + (c.g - centres[i].g) * (c.g - centres[i].g)
@@ -44,12 +52,12 @@ inline bool FramedAt(const Shot& shot, int row, int col)
 
 using BoardCells = std::array<std::array<int, 10>, 10>;
 
-inline BoardCells ReadBoard(const Shot& shot)
+inline BoardCells ReadBoard(const Shot& shot, double ratio = 1.0)
 {
     BoardCells board{};
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col)
-            board[row][col] = BallAt(shot, row, col);
+            board[row][col] = BallAt(shot, row, col, ratio);
     return board;
 }
 

@@ -37,8 +37,10 @@ inline std::vector<std::string> ProgramCommand(const std::string& name, const st
 {
     static const std::map<std::string, std::string> built{
         {"kubro", KUBRO_EXE},
+#ifdef KUBRO_THROWS_EXCEPTION_EXE
         {"kubro_throws_exception", KUBRO_THROWS_EXCEPTION_EXE},
         {"kubro_throws_other", KUBRO_THROWS_OTHER_EXE},
+#endif
     };
     std::vector<std::string> command;
     if (ThroughRunner()) {

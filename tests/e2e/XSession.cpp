@@ -25,7 +25,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, int keepFd = -1)
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, int keepFd = -1,
+            const std::vector<std::string>& environment = {})
 {
     const pid_t pid = fork();
     if (pid < 0)
@@ -35,6 +36,8 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, in
         if (!display.empty())
             setenv("DISPLAY", display.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
+        for (const std::string& variable : environment)
+            putenv(const_cast<char*>(variable.c_str()));
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
         if (!getenv("E2E_VERBOSE")) {
@@ -125,13 +128,34 @@ bool Shot::SavePng(const std::string& path) const
     return image.save(QString::fromStdString(path));
 }
 
-XSession::XSession()
+Shot Shot::LoadPng(const std::string& path)
+{
+    const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    Shot shot{image.width(), image.height(), {}};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            shot.pixels.push_back({qRed(c), qGreen(c), qBlue(c)});
+        }
+    return shot;
+}
+
+Shot Shot::Part(int x, int y, int w, int h) const
+{
+    Shot part{w, h, {}};
+    for (int row = y; row < y + h; ++row)
+        for (int col = x; col < x + w; ++col)
+            part.pixels.push_back(At(col, row));
+    return part;
+}
+
+XSession::XSession(int width, int height)
 {
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
     FServer = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten", "tcp", "-screen", "0",
-                     "1024x768x24"},
+                     std::to_string(width) + "x" + std::to_string(height) + "x24"},
                     "", fds[1]);
     close(fds[1]);
     std::string number;
@@ -188,9 +212,9 @@ pid_t XSession::Launch(const std::string& program)
     return Launch(std::vector<std::string>{program});
 }
 
-pid_t XSession::Launch(const std::vector<std::string>& command)
+pid_t XSession::Launch(const std::vector<std::string>& command, const std::vector<std::string>& environment)
 {
-    const pid_t pid = Spawn(command, FDisplayName);
+    const pid_t pid = Spawn(command, FDisplayName, -1, environment);
     FLaunched.push_back(pid);
     return pid;
 }

@@ -26,6 +26,10 @@ struct Shot {
     std::vector<Rgb> pixels;
     Rgb At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
     bool SavePng(const std::string& path) const;
+    // A picture file's pixels; an empty shot when it cannot be read.
+    static Shot LoadPng(const std::string& path);
+    // The part of the shot from (x, y), width x height.
+    Shot Part(int x, int y, int w, int h) const;
 };
 
 struct Rect {
@@ -36,8 +40,8 @@ using Window = unsigned long;
 
 class XSession {
 public:
-    // Starts Xvfb (1024 x 768) and openbox.
-    XSession();
+    // Starts Xvfb (1024 x 768 unless told otherwise) and openbox.
+    XSession(int width = 1024, int height = 768);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -47,8 +51,9 @@ public:
 
     // Starts a program on this display; returns its process id.
     pid_t Launch(const std::string& program);
-    // The same with the program's arguments: command[0] is the program.
-    pid_t Launch(const std::vector<std::string>& command);
+    // The same with the program's arguments: command[0] is the program;
+    // environment adds variables, each NAME=VALUE.
+    pid_t Launch(const std::vector<std::string>& command, const std::vector<std::string>& environment = {});
     // The colour of one pixel of the screen.
     Rgb ScreenPixel(int x, int y);
     // Waits for the process to end; its exit code, or nothing on timeout.

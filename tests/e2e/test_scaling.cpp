@@ -1,0 +1,168 @@
+// The game on screens of more than one device pixel per pixel, as Qt's scale
+// factor makes them: at each ratio the window keeps its 300 x 320 pixels,
+// fixed, and shows the pictures drawn for that ratio, unscaled; at 200 % the
+// selection frame lies on whole device pixels at its scaled place and a click
+// hits the cell under it.
+#include "Board.h"
+#include "Programs.h"
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace e2e {
+namespace {
+
+struct Scale {
+    const char* factor;
+    double ratio;
+};
+
+const Scale Scales[] = {{"1.25", 1.25}, {"1.5", 1.5}, {"2", 2.0}, {"3", 3.0}};
+
+// The drawing program's pictures for a ratio: the empty tile and the five
+// balls side by side.
+Shot DrawnPictures(const Scale& scale)
+{
+    const std::string name = scale.ratio == 1.0 ? "pictures.png" : std::string("pictures@") + scale.factor + "x.png";
+    return Shot::LoadPng(std::string(KUBRO_DRAWN_DIR) + "/" + name);
+}
+
+// A picture of side pixels stretched to another side, pixel by pixel.
+Shot Stretched(const Shot& picture, int side)
+{
+    Shot stretched{side, side, {}};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            stretched.pixels.push_back(picture.At(x * picture.width / side, y * picture.height / side));
+    return stretched;
+}
+
+class ScalingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (ThroughRunner())
+            GTEST_SKIP() << "the scale factor is the Qt backend's";
+    }
+
+    // Starts the game at the ratio; its window, with the first deal shown.
+    std::optional<Window> Start(const Scale& scale)
+    {
+        Pid = X.Launch(ProgramCommand("kubro"), {std::string("QT_SCALE_FACTOR=") + scale.factor});
+        const auto window = X.FindWindow("Кубро", 20s);
+        if (window)
+            X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(*window), scale.ratio)) == 3; }, 5s);
+        return window;
+    }
+
+    void Close(Window window)
+    {
+        X.RequestClose(window);
+        const auto code = X.WaitExit(Pid, 10s);
+        ASSERT_TRUE(code) << "the game did not end after the close request";
+        EXPECT_EQ(*code, 0);
+    }
+
+    // Big enough for the window at 300 %.
+    XSession X{1400, 1100};
+    pid_t Pid = -1;
+};
+
+TEST_F(ScalingTest, AtEachRatioTheSizeStaysFixedAndTheBallsAreThePicturesDrawnForIt)
+{
+    for (const Scale& scale : Scales) {
+        SCOPED_TRACE(scale.factor);
+        const auto window = Start(scale);
+        ASSERT_TRUE(window) << "no window";
+        const Shot shot = X.Capture(*window);
+        const BoardCells board = ReadBoard(shot, scale.ratio);
+        ASSERT_EQ(CountBalls(board), 3) << BoardText(board);
+
+        const int width = Device(300, scale.ratio), height = Device(320, scale.ratio);
+        EXPECT_EQ(shot.width, width);
+        EXPECT_EQ(shot.height, height);
+        const auto [smallest, largest] = X.SizeLimits(*window);
+        EXPECT_EQ(smallest.width, width);
+        EXPECT_EQ(smallest.height, height);
+        EXPECT_EQ(largest.width, width);
+        EXPECT_EQ(largest.height, height);
+        const auto actions = X.AllowedActions(*window);
+        for (const char* never : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+            EXPECT_TRUE(std::find(actions.begin(), actions.end(), never) == actions.end()) << never;
+
+        // Each ball, as far as its cell shows it, is the picture drawn at
+        // this ratio, not the ordinary one stretched.
+        const Shot drawn = DrawnPictures(scale);
+        const int side = Device(30, scale.ratio);
+        ASSERT_EQ(drawn.height, side) << "no pictures drawn for " << scale.factor;
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col) {
+                const int ball = board[row][col];
+                if (ball == 0)
+                    continue;
+                const int left = Device(col * 30, scale.ratio), top = Device(20 + row * 30, scale.ratio);
+                const int w = Device((col + 1) * 30, scale.ratio) - left;
+                const int h = Device(20 + (row + 1) * 30, scale.ratio) - top;
+                const Shot shown = shot.Part(left, top, w, h);
+                EXPECT_TRUE(shown.pixels == drawn.Part(ball * side, 0, w, h).pixels) << "ball at " << row << "," << col;
+                const Shot ordinary = Stretched(DrawnPictures({"1", 1.0}).Part(ball * 30, 0, 30, 30), side);
+                EXPECT_FALSE(shown.pixels == ordinary.Part(0, 0, w, h).pixels) << "the ordinary picture, stretched";
+            }
+        if (scale.ratio == 2.0)
+            if (const char* path = std::getenv("KUBRO_SCREENSHOT_200")) {
+                EXPECT_TRUE(shot.SavePng(path));
+            }
+        Close(*window);
+    }
+}
+
+TEST_F(ScalingTest, AtTwoHundredPercentAClickHitsItsCellAndTheFrameLiesOnWholeDevicePixels)
+{
+    const Scale scale{"2", 2.0};
+    const auto window = Start(scale);
+    ASSERT_TRUE(window) << "no window";
+    const BoardCells board = ReadBoard(X.Capture(*window), scale.ratio);
+    int row = -1, col = -1;
+    for (int r = 0; r < 10 && row < 0; ++r)
+        for (int c = 0; c < 10; ++c)
+            if (board[r][c] != 0) {
+                row = r;
+                col = c;
+                break;
+            }
+    ASSERT_GE(row, 0);
+    // Near the corner of the cell, where a click scaled wrongly would land
+    // in a neighbour.
+    const int left = 60 * col, top = 40 + 60 * row;
+    X.ClickAt(*window, left + 4, top + 4);
+    const auto red = [](Rgb c) { return c == Rgb{255, 0, 0}; };
+    ASSERT_TRUE(X.WaitFor([&] { return red(X.Capture(*window).At(left + 2, top + 30)); }, 5s)) << "no frame";
+    const Shot shot = X.Capture(*window);
+    // The frame: device rows and columns 2, 3, 56 and 57 of the 60-pixel
+    // cell, and nothing red just outside them.
+    for (int i = 2; i < 58; ++i)
+        for (int line : {2, 3, 56, 57}) {
+            EXPECT_TRUE(red(shot.At(left + line, top + i))) << "column " << line << ", row " << i;
+            EXPECT_TRUE(red(shot.At(left + i, top + line))) << "row " << line << ", column " << i;
+        }
+    for (int i = 4; i < 56; ++i)
+        for (int line : {1, 4, 55, 58}) {
+            EXPECT_FALSE(red(shot.At(left + line, top + i))) << "column " << line << ", row " << i;
+            EXPECT_FALSE(red(shot.At(left + i, top + line))) << "row " << line << ", column " << i;
+        }
+    int framedCells = 0;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+            framedCells += red(shot.At(60 * c + 2, 40 + 60 * r + 30));
+    EXPECT_EQ(framedCells, 1);
+    Close(*window);
+}
+
+} // namespace
+} // namespace e2e

@@ -3,3 +3,7 @@
 GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev libgl-dev fonts-sil-andika fonts-dejavu-core)
 # In addition, to build and run the tests and the benchmarks:
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb openbox)
+# In addition, to build the game and its tests for Windows:
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest)
+# In addition, to run those tests under Wine:
+WINE_PACKAGES=(wine wine64 xvfb openbox)

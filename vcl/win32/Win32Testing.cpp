@@ -76,7 +76,7 @@ void Send(DWORD flags, POINT screen)
     // The system may queue it a little later; then it is handled.
     const ULONGLONG until = GetTickCount64() + 200;
     for (ULONGLONG now = GetTickCount64(); !MouseInputWaiting() && now < until; now = GetTickCount64())
-        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_MOUSE, 0);
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_MOUSE, MWMO_INPUTAVAILABLE);
     HandleUntil([] { return !MouseInputWaiting(); }, 5000);
 }
 

@@ -13,19 +13,23 @@ constexpr int LayerDpi = 96;
 struct Scale {
     int dpi = LayerDpi;
 
-    int ToDevice(int layer) const { return MulDiv(layer, dpi, LayerDpi); }
-    // A device pixel belongs to the layer's pixel it starts in.
-    int ToLayer(int device) const
-    {
-        const long long scaled = static_cast<long long>(device) * LayerDpi;
-        return static_cast<int>(scaled >= 0 ? scaled / dpi : -((-scaled + dpi - 1) / dpi));
-    }
+    // Where the layer's pixel starts, rounded to the nearest device pixel;
+    // it ends where the next one starts.
+    int ToDevice(int layer) const { return FloorDivide(2LL * layer * dpi + LayerDpi, 2LL * LayerDpi); }
+    // The layer's pixel that the device pixel is part of.
+    int ToLayer(int device) const { return FloorDivide(LayerDpi * (2LL * device + 1) - 1, 2LL * dpi); }
     RECT ToDevice(const platform::Area& area) const
     {
         return {ToDevice(area.left), ToDevice(area.top), ToDevice(area.right), ToDevice(area.bottom)};
     }
     // Whole device pixels are drawn as whole blocks; in between, smoothed.
     bool Whole() const { return dpi % LayerDpi == 0; }
+
+private:
+    static int FloorDivide(long long dividend, long long divisor)
+    {
+        return static_cast<int>(dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor));
+    }
 };
 
 int SystemDpi();

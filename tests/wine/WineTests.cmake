@@ -36,3 +36,11 @@ gtest_discover_tests(kubro_exe_tests
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 60)
+
+# What of the backend the layer's tests cannot reach.
+add_executable(win32_backend_tests ${here}/test_backend.cpp)
+target_link_libraries(win32_backend_tests PRIVATE vcl_win32 kubro_resources GTest::gtest_main)
+gtest_discover_tests(win32_backend_tests
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 60)

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -219,7 +218,7 @@ TEST_F(LayerTest, TheExceptionBoxEndsTheMessageWithAFullStopUnlessItEndsLow)
         Application->ShowException(&e);
     }
     ASSERT_EQ(boxes.Seen.size(), std::size(cases));
-    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").stem().string();
+    const std::string exe = KUBRO_TESTS_PROGRAM;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(boxes.Seen[i].Text, cases[i].shown) << "case " << i;
         EXPECT_EQ(boxes.Seen[i].Caption, String(exe.begin(), exe.end()));

@@ -8,3 +8,7 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # checks among them:
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev xvfb openbox
     "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream)
+# In addition, to build the game and its tests for Windows:
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest)
+# In addition, to run those tests under Wine:
+WINE_PACKAGES=(wine wine64 xvfb openbox)

@@ -12,14 +12,18 @@ namespace {
 namespace platform = vcl::platform;
 
 // The name of a picture drawn for a screen of the given pixel ratio:
-// NAME@2x for 2, NAME@1.25x for 1.25, NAME itself for 1.
+// NAME_2X for 2, NAME_1_25X for 1.25, NAME itself for 1. Letters, digits and
+// underscores only, as every platform's resources allow.
 String NameAt(const String& name, double ratio)
 {
     if (ratio == 1.0)
         return name;
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "@%gx", ratio);
-    return name + String(suffix, suffix + std::char_traits<char>::length(suffix));
+    std::snprintf(suffix, sizeof suffix, "_%gX", ratio);
+    String named = name;
+    for (const char* c = suffix; *c; ++c)
+        named += *c == '.' ? u'_' : static_cast<char16_t>(*c);
+    return named;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ public:
 
     // Adds every picture of a grid of them, left to right and top to
     // bottom, read from the program's resources: the grid drawn for the
-    // screen's pixel ratio (NAME@2x at 200 %) where there is one, else NAME
+    // screen's pixel ratio (NAME_2X at 200 %, NAME_1_25X at 125 %) where there is one, else NAME
     // stretched. Throws Exception when there is no such picture or it is
     // smaller than one picture.
     void AddGrid(const String& resource);

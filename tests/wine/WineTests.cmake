@@ -1,0 +1,46 @@
+# The tests built for Windows, run under Wine: the layer's and the rules'
+# tests against the Win32 backend, and checks of the executable itself.
+# Each program runs in the run's own Wine prefix (under the build folder) on
+# the run's own X server, which a fixture starts and ends; one at a time, as
+# they share the pointer and the screen.
+set(session ${PROJECT_BINARY_DIR}/wine)
+set(here ${CMAKE_CURRENT_LIST_DIR})
+
+add_test(NAME wine_session_start COMMAND ${here}/wine-session start ${session})
+set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 180 LABELS wine)
+add_test(NAME wine_session_stop COMMAND ${here}/wine-session stop ${session})
+set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60 LABELS wine)
+
+# Real input through Wine's server is far slower than the offscreen
+# platform's: the random play makes fewer clicks here.
+set(KUBRO_WINE_STRESS_CLICKS 3000 CACHE STRING "Clicks of the random play under Wine")
+# Listed when CTest starts, not at build time: no Wine during the build.
+gtest_discover_tests(kubro_tests
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 120
+        ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WINE_STRESS_CLICKS}")
+
+# The executable: only Windows' own DLLs, and its resources as Windows
+# reads them.
+add_test(NAME kubro_exe_imports_only_system_dlls
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:kubro> -P ${here}/CheckImports.cmake)
+set_tests_properties(kubro_exe_imports_only_system_dlls PROPERTIES LABELS wine)
+
+add_executable(kubro_exe_tests ${here}/test_executable.cpp)
+target_link_libraries(kubro_exe_tests PRIVATE GTest::gtest_main version)
+file(RELATIVE_PATH exe_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_BINARY_DIR}/kubro.exe)
+target_compile_definitions(kubro_exe_tests PRIVATE KUBRO_EXE_FROM_TESTS="${exe_from_tests}")
+add_dependencies(kubro_exe_tests kubro)
+gtest_discover_tests(kubro_exe_tests
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 60)
+
+# What of the backend the layer's tests cannot reach.
+add_executable(win32_backend_tests ${here}/test_backend.cpp)
+target_link_libraries(win32_backend_tests PRIVATE vcl_win32 kubro_resources GTest::gtest_main)
+gtest_discover_tests(win32_backend_tests
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 60)

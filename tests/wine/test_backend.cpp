@@ -1,0 +1,147 @@
+// Parts of the Win32 backend that the layer's tests cannot reach: the scale
+// to a monitor's density (they run at 96 dots per inch), the stand-in fonts
+// as GDI realises them, and the icons made from the program's pictures.
+#include "vcl/win32/Win32Dpi.h"
+#include "vcl/win32/Win32Fonts.h"
+#include "vcl/win32/Win32Pictures.h"
+#include "vcl/win32/Win32Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using vcl::win32::Scale;
+
+TEST(Density, LayerPixelsCoverTheDevicePixelsWithoutGapsAndComeBack)
+{
+    for (const int dpi : {96, 120, 144, 168, 192, 240}) {
+        const Scale scale{dpi};
+        // Neighbouring cells of the board share their edge.
+        for (int cell = 0; cell < 10; ++cell) {
+            const RECT place = scale.ToDevice({30 * cell, 20, 30 * cell + 30, 50});
+            EXPECT_EQ(place.right, scale.ToDevice(30 * (cell + 1))) << dpi;
+        }
+        // Every device pixel belongs to the layer pixel it starts in.
+        for (int x = 0; x < 300; ++x) {
+            EXPECT_EQ(scale.ToLayer(scale.ToDevice(x)), x) << dpi << " at " << x;
+            EXPECT_EQ(scale.ToLayer(scale.ToDevice(x + 1) - 1), x) << dpi << " at " << x;
+        }
+    }
+    // With the mouse captured, the pointer may be left of the window.
+    const Scale half{144};
+    EXPECT_EQ(half.ToLayer(-1), -1);
+    EXPECT_EQ(half.ToLayer(-2), -2);
+    EXPECT_EQ(half.ToLayer(-3), -2);
+    EXPECT_TRUE(Scale{192}.Whole());
+    EXPECT_FALSE(Scale{144}.Whole());
+}
+
+class Backend : public ::testing::Test {
+protected:
+    vcl::win32::ComApartment Com;
+};
+
+std::wstring FaceOf(HFONT font)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ before = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE]{};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, before);
+    DeleteDC(dc);
+    return face;
+}
+
+TEST_F(Backend, AFamilyTheSystemLacksGetsItsStandInAndOneItHasStays)
+{
+    const vcl::win32::OwnedDc dc(CreateCompatibleDC(nullptr));
+    vcl::win32::Fonts fonts(dc.get());
+    // Wine has no Comic Sans MS; DejaVu Sans comes with the tests' packages.
+    EXPECT_EQ(FaceOf(fonts.Get({u"Comic Sans MS", -13, true}, 96)), L"Andika");
+    EXPECT_EQ(FaceOf(fonts.Get({u"DejaVu Sans", -13, false}, 96)), L"DejaVu Sans");
+    // Made once per font and density.
+    EXPECT_EQ(fonts.Get({u"Comic Sans MS", -13, true}, 96), fonts.Get({u"Comic Sans MS", -13, true}, 96));
+    EXPECT_NE(fonts.Get({u"Comic Sans MS", -13, true}, 96), fonts.Get({u"Comic Sans MS", -13, true}, 144));
+    TEXTMETRICW small{}, large{};
+    const HDC measuring = dc.get();
+    SelectObject(measuring, fonts.Get({u"Andika", -13, true}, 96));
+    GetTextMetricsW(measuring, &small);
+    SelectObject(measuring, fonts.Get({u"Andika", -13, true}, 192));
+    GetTextMetricsW(measuring, &large);
+    EXPECT_EQ(small.tmHeight - small.tmInternalLeading, 13) << "a negative height is the characters'";
+    EXPECT_EQ(large.tmHeight - large.tmInternalLeading, 26);
+    EXPECT_EQ(small.tmWeight, FW_BOLD);
+}
+
+// The pixels of an icon's colour image, rows from the top.
+std::vector<std::uint32_t> IconPixels(HICON icon, int side)
+{
+    ICONINFO parts{};
+    GetIconInfo(icon, &parts);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biHeight = -side;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    GetDIBits(dc, parts.hbmColor, 0, static_cast<UINT>(side), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteDC(dc);
+    DeleteObject(parts.hbmColor);
+    DeleteObject(parts.hbmMask);
+    return pixels;
+}
+
+// The mean colour of a picture, each pixel weighted by its alpha, and the
+// part of it that is opaque: what scaling must keep.
+struct Coverage {
+    double red = 0, green = 0, blue = 0, opaque = 0;
+};
+
+Coverage CoverageOf(const std::vector<std::uint32_t>& argb)
+{
+    Coverage seen;
+    double weight = 0;
+    for (const std::uint32_t p : argb) {
+        const double alpha = (p >> 24) / 255.0;
+        weight += alpha;
+        seen.red += alpha * ((p >> 16) & 0xFF);
+        seen.green += alpha * ((p >> 8) & 0xFF);
+        seen.blue += alpha * (p & 0xFF);
+    }
+    seen.red /= weight;
+    seen.green /= weight;
+    seen.blue /= weight;
+    seen.opaque = weight / static_cast<double>(argb.size());
+    return seen;
+}
+
+TEST_F(Backend, TheWindowsIconIsItsPictureScaledWithItsAlpha)
+{
+    vcl::win32::Pictures pictures;
+    const vcl::platform::Pixels picture = pictures.Read(u"FORM1ICON");
+    ASSERT_EQ(picture.width, 30);
+    const Coverage original = CoverageOf(picture.argb);
+    for (const int side : {16, 24, 32}) {
+        const vcl::win32::OwnedIcon icon = pictures.Icon(u"FORM1ICON", side);
+        ASSERT_TRUE(icon) << side;
+        const std::vector<std::uint32_t> pixels = IconPixels(icon.get(), side);
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * side + x]; };
+        EXPECT_EQ(at(side - 1, side - 1) >> 24, 0u) << side << ": a clear corner";
+        EXPECT_EQ(at(side / 2, side / 2) >> 24, 255u) << side << ": an opaque middle";
+        // Scaling keeps the colour and how much of the square is covered.
+        const Coverage scaled = CoverageOf(pixels);
+        EXPECT_NEAR(scaled.red, original.red, 4) << side;
+        EXPECT_NEAR(scaled.green, original.green, 4) << side;
+        EXPECT_NEAR(scaled.blue, original.blue, 4) << side;
+        EXPECT_NEAR(scaled.opaque, original.opaque, 0.03) << side;
+    }
+    EXPECT_FALSE(pictures.Icon(u"NOSUCHPICTURE", 16));
+    EXPECT_TRUE(pictures.Read(u"NOSUCHPICTURE").Empty());
+}
+
+} // namespace

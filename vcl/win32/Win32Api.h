@@ -1,0 +1,44 @@
+// The Windows API as the Win32 backend includes it: the Unicode functions,
+// without the min and max macros, and the seam's UTF-16 text passed to them
+// as it is.
+#pragma once
+
+#ifndef UNICODE
+#define UNICODE
+#endif
+#ifndef _UNICODE
+#define _UNICODE
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include "vcl/Platform.h"
+
+#include <string>
+
+namespace vcl::win32 {
+
+// wchar_t is UTF-16 on Windows, so the seam's text needs no conversion.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
+inline const wchar_t* Wide(const platform::Text& text)
+{
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+inline platform::Text TextOf(const wchar_t* text, std::size_t length)
+{
+    return platform::Text(reinterpret_cast<const char16_t*>(text), length);
+}
+
+inline platform::Text TextOf(const std::wstring& text)
+{
+    return TextOf(text.data(), text.size());
+}
+
+} // namespace vcl::win32

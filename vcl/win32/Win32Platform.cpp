@@ -1,0 +1,223 @@
+// The Win32 backend's platform: start-up, the message loop one message at a
+// time, application-modal message boxes the VCL's way, text metrics with GDI
+// and the program's name from its module.
+#include "Win32Platform.h"
+
+#include "Win32Dpi.h"
+#include "Win32Window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vcl::win32 {
+namespace {
+
+// The thread's visible, enabled top-level windows but one, disabled for as
+// long as this lives.
+class OtherWindowsDisabled {
+public:
+    OtherWindowsDisabled(DWORD thread, HWND except) : FExcept(except)
+    {
+        EnumThreadWindows(thread, Collect, reinterpret_cast<LPARAM>(this));
+        for (HWND window : FDisabled)
+            EnableWindow(window, FALSE);
+    }
+    ~OtherWindowsDisabled()
+    {
+        for (auto it = FDisabled.rbegin(); it != FDisabled.rend(); ++it)
+            if (IsWindow(*it))
+                EnableWindow(*it, TRUE);
+    }
+    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+private:
+    static BOOL CALLBACK Collect(HWND window, LPARAM self)
+    {
+        auto& disabled = *reinterpret_cast<OtherWindowsDisabled*>(self);
+        if (window != disabled.FExcept && IsWindowVisible(window) && IsWindowEnabled(window))
+            disabled.FDisabled.push_back(window);
+        return TRUE;
+    }
+
+    HWND FExcept;
+    std::vector<HWND> FDisabled;
+};
+
+// Device pixels to the layer's, rounded up so that the text fits.
+int LayerCovering(int device, int dpi)
+{
+    return (device * LayerDpi + dpi - 1) / dpi;
+}
+
+} // namespace
+
+ComApartment::ComApartment()
+    : FStarted(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+{
+}
+
+ComApartment::~ComApartment()
+{
+    if (FStarted)
+        CoUninitialize();
+}
+
+WindowClassRegistration::WindowClassRegistration()
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    // A second press within the double-click time comes as a double-click.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = Win32Window::Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = Win32Platform::WindowClass;
+    FAtom = RegisterClassExW(&windowClass);
+}
+
+WindowClassRegistration::~WindowClassRegistration()
+{
+    if (FAtom)
+        UnregisterClassW(Win32Platform::WindowClass, GetModuleHandleW(nullptr));
+}
+
+Win32Platform::Win32Platform()
+    : FThread(GetCurrentThreadId()), FSystemDpi(SystemDpi()), FMeasuring(CreateCompatibleDC(nullptr)),
+      FFonts(FMeasuring.get())
+{
+    // The tooltips of the hints.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+Win32Platform::~Win32Platform() = default;
+
+std::unique_ptr<platform::Window> Win32Platform::OpenWindow(const platform::WindowStyle& style,
+                                                            platform::WindowListener& listener)
+{
+    return std::make_unique<Win32Window>(*this, style, listener);
+}
+
+void Win32Platform::HandleNextMessage()
+{
+    MSG message;
+    // Nothing of ours posts WM_QUIT; an error is no message either.
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void Win32Platform::HandleWaitingMessages()
+{
+    MSG message;
+    // PeekMessageW makes WM_PAINT once nothing else waits.
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void Win32Platform::WakeUp()
+{
+    PostThreadMessageW(FThread, WM_NULL, 0, 0);
+}
+
+void Win32Platform::ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon)
+{
+    UINT type = MB_OK;
+    switch (icon) {
+    case platform::BoxIcon::Stop: type |= MB_ICONSTOP; break;
+    case platform::BoxIcon::Question: type |= MB_ICONQUESTION; break;
+    case platform::BoxIcon::Information: type |= MB_ICONINFORMATION; break;
+    case platform::BoxIcon::None: break;
+    }
+    // The active window owns the box, which disables it and gives it back
+    // its activation when it closes; every other window of ours is disabled
+    // here, so the whole program waits for the box.
+    const HWND active = GetActiveWindow();
+    {
+        const OtherWindowsDisabled others(FThread, active);
+        MessageBoxW(active, Wide(text), Wide(caption), type);
+    }
+    if (active && IsWindow(active) && GetActiveWindow() != active)
+        SetActiveWindow(active);
+}
+
+platform::TextSize Win32Platform::MeasureText(const platform::Text& text, const platform::FontSpec& font)
+{
+    const HDC dc = FMeasuring.get();
+    const Selection selected(dc, FFonts.Get(font, FSystemDpi));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return {LayerCovering(extent.cx, FSystemDpi), LayerCovering(metrics.tmHeight, FSystemDpi)};
+}
+
+platform::Pixels Win32Platform::ReadPicture(const platform::Text& name)
+{
+    return FPictures.Read(name);
+}
+
+void Win32Platform::SetApplicationIcon(const platform::Text& name)
+{
+    // The windows let go of the old icon before it goes.
+    OwnedIcon icon = FPictures.Icon(name, GetSystemMetrics(SM_CXICON));
+    for (Win32Window* window : FWindows)
+        window->SetBigIcon(icon.get());
+    FApplicationIcon = std::move(icon);
+}
+
+platform::Text Win32Platform::ProgramName() const
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+    if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
+        name.resize(dot);
+    return TextOf(name);
+}
+
+double Win32Platform::PixelRatio() const
+{
+    return static_cast<double>(FSystemDpi) / LayerDpi;
+}
+
+void Win32Platform::Opened(Win32Window& window)
+{
+    FWindows.push_back(&window);
+}
+
+void Win32Platform::Closed(Win32Window& window)
+{
+    std::erase(FWindows, &window);
+}
+
+} // namespace vcl::win32
+
+namespace vcl::platform {
+
+std::unique_ptr<Platform> Start(int argc, char** argv)
+{
+    auto started = std::make_unique<win32::Win32Platform>();
+    if (!started->Ready()) {
+        std::fprintf(stderr, "%s: cannot register the window class\n", argc > 0 ? argv[0] : "program");
+        return nullptr;
+    }
+    return started;
+}
+
+} // namespace vcl::platform

@@ -1,0 +1,88 @@
+// The Win32 backend: the window class, the thread's message loop, message
+// boxes, text metrics, and the pictures and icons among the program's
+// resources.
+#pragma once
+
+#include "Win32Fonts.h"
+#include "Win32Handles.h"
+#include "Win32Pictures.h"
+
+#include <memory>
+#include <vector>
+
+namespace vcl::win32 {
+
+class Win32Window;
+
+// COM on this thread, for as long as this lives.
+class ComApartment {
+public:
+    ComApartment();
+    ~ComApartment();
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool FStarted;
+};
+
+// Our window class, registered for as long as this lives.
+class WindowClassRegistration {
+public:
+    WindowClassRegistration();
+    ~WindowClassRegistration();
+    WindowClassRegistration(const WindowClassRegistration&) = delete;
+    WindowClassRegistration& operator=(const WindowClassRegistration&) = delete;
+    bool Registered() const { return FAtom != 0; }
+
+private:
+    ATOM FAtom;
+};
+
+class Win32Platform : public platform::Platform {
+public:
+    Win32Platform();
+    ~Win32Platform() override;
+
+    std::unique_ptr<platform::Window> OpenWindow(const platform::WindowStyle& style,
+                                                 platform::WindowListener& listener) override;
+    void HandleNextMessage() override;
+    void HandleWaitingMessages() override;
+    void WakeUp() override;
+    void ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon) override;
+    platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font) override;
+    platform::Pixels ReadPicture(const platform::Text& name) override;
+    void SetApplicationIcon(const platform::Text& name) override;
+    platform::Text ProgramName() const override;
+    double PixelRatio() const override;
+
+    // Whether the platform could start: without our window class, nothing
+    // can be shown.
+    bool Ready() const { return FClass.Registered(); }
+
+    static constexpr const wchar_t* WindowClass = L"VclWindow";
+    Fonts& TheFonts() { return FFonts; }
+    // The density the layer's pictures are drawn for.
+    int PicturesDpi() const { return FSystemDpi; }
+    Pictures& ThePictures() { return FPictures; }
+    HICON ApplicationIcon() const { return FApplicationIcon.get(); }
+    // The windows open now, as they open and close.
+    void Opened(Win32Window& window);
+    void Closed(Win32Window& window);
+    const std::vector<Win32Window*>& Windows() const { return FWindows; }
+
+private:
+    ComApartment FCom;
+    WindowClassRegistration FClass;
+    const DWORD FThread;
+    // Text is measured at the system's density and given in the layer's
+    // pixels; the layer's pictures are drawn for it.
+    const int FSystemDpi;
+    OwnedDc FMeasuring;
+    Fonts FFonts;
+    Pictures FPictures;
+    OwnedIcon FApplicationIcon;
+    std::vector<Win32Window*> FWindows;
+};
+
+} // namespace vcl::win32

@@ -1,0 +1,337 @@
+// The Win32 backend's helpers for tests: real mouse input through SendInput
+// at a window's client point, the window painted into a bitmap through its
+// own painting, the tooltip and pointer it shows, and message boxes caught
+// by a thread timer inside their own loop.
+#include "vcl/PlatformTesting.h"
+
+#include "Win32Dpi.h"
+#include "Win32Handles.h"
+#include "Win32Platform.h"
+#include "Win32Window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace vcl::platform::testing {
+namespace {
+
+win32::Win32Window& Native(Window& window)
+{
+    return dynamic_cast<win32::Win32Window&>(window);
+}
+
+void HandleWaiting()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Handles the thread's messages until done() holds or the time is up.
+template <class Done>
+bool HandleUntil(Done done, DWORD milliseconds)
+{
+    const ULONGLONG until = GetTickCount64() + milliseconds;
+    for (;;) {
+        HandleWaiting();
+        if (done())
+            return true;
+        const ULONGLONG now = GetTickCount64();
+        if (now >= until)
+            return false;
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
+bool MouseInputWaiting()
+{
+    return HIWORD(GetQueueStatus(QS_MOUSE)) != 0;
+}
+
+// The input's own clock. Each new press comes more than the double-click
+// time after the one before, so that only DoubleClick makes double-clicks.
+DWORD InputTime = GetTickCount();
+
+// One mouse event at a point of the screen, as the mouse would make it; it
+// goes to the window under the pointer, ours, and is handled before this
+// returns.
+void Send(DWORD flags, POINT screen)
+{
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 across the desktop; rounded
+    // up, they land on the pixel meant.
+    input.mi.dx = static_cast<LONG>((static_cast<long long>(screen.x - left) * 65536 + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((static_cast<long long>(screen.y - top) * 65536 + height - 1) / height);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    input.mi.time = InputTime;
+    SendInput(1, &input, sizeof(input));
+    // The system may queue it a little later; then it is handled.
+    const ULONGLONG until = GetTickCount64() + 200;
+    for (ULONGLONG now = GetTickCount64(); !MouseInputWaiting() && now < until; now = GetTickCount64())
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_MOUSE, MWMO_INPUTAVAILABLE);
+    HandleUntil([] { return !MouseInputWaiting(); }, 5000);
+}
+
+POINT ScreenPoint(win32::Win32Window& window, int x, int y)
+{
+    const win32::Scale scale = window.Density();
+    POINT at{scale.ToDevice(x), scale.ToDevice(y)};
+    ClientToScreen(window.Handle(), &at);
+    return at;
+}
+
+// Moves the pointer to a client point; from a neighbouring point when it is
+// there already, so that the window sees it arrive.
+void MoveTo(win32::Win32Window& window, int x, int y)
+{
+    const POINT target = ScreenPoint(window, x, y);
+    POINT now{};
+    GetCursorPos(&now);
+    if (now.x == target.x && now.y == target.y)
+        Send(0, ScreenPoint(window, x > 0 ? x - 1 : x + 1, y));
+    Send(0, target);
+}
+
+// A button going down or up at a client point: the pointer moves there
+// with it.
+void Button(win32::Win32Window& window, int x, int y, DWORD flags)
+{
+    Send(flags, ScreenPoint(window, x, y));
+}
+
+HICON SystemIcon(const wchar_t* name)
+{
+    return LoadIconW(nullptr, name);
+}
+
+} // namespace
+
+std::unique_ptr<Platform> StartForTests(int&, char**)
+{
+    // A crashing test ends with its code instead of waiting on an error box.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    // 96 to the inch, one device pixel per pixel, whatever the monitor.
+    win32::MakeThreadUnaware();
+    auto started = std::make_unique<win32::Win32Platform>();
+    if (!started->Ready())
+        return nullptr;
+    return started;
+}
+
+void Press(Window& window, int x, int y)
+{
+    InputTime += GetDoubleClickTime() + 1;
+    Button(Native(window), x, y, MOUSEEVENTF_LEFTDOWN);
+}
+
+void Release(Window& window, int x, int y)
+{
+    Button(Native(window), x, y, MOUSEEVENTF_LEFTUP);
+}
+
+void DoubleClick(Window& window, int x, int y)
+{
+    win32::Win32Window& native = Native(window);
+    InputTime += GetDoubleClickTime() + 1;
+    Button(native, x, y, MOUSEEVENTF_LEFTDOWN);
+    Button(native, x, y, MOUSEEVENTF_LEFTUP);
+    // Within the double-click time: the system makes it WM_LBUTTONDBLCLK.
+    InputTime += 1;
+    Button(native, x, y, MOUSEEVENTF_LEFTDOWN);
+    Button(native, x, y, MOUSEEVENTF_LEFTUP);
+}
+
+void RequestClose(Window& window)
+{
+    // What the close button of the frame sends.
+    SendMessageW(Native(window).Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+Pixels Grab(Window& window, const Area& area)
+{
+    win32::Win32Window& native = Native(window);
+    RECT client;
+    GetClientRect(native.Handle(), &client);
+    RECT wanted = native.Density().ToDevice(area);
+    IntersectRect(&wanted, &wanted, &client);
+    const int width = client.right, height = client.bottom;
+    if (IsRectEmpty(&wanted) || width <= 0 || height <= 0)
+        return {};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const win32::OwnedBitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const win32::OwnedDc dc(CreateCompatibleDC(nullptr));
+    {
+        const win32::Selection selected(dc.get(), picture.get());
+        // The window paints itself into the bitmap as it paints the screen.
+        SendMessageW(native.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT | PRF_ERASEBKGND);
+        GdiFlush();
+    }
+    Pixels pixels{wanted.right - wanted.left, wanted.bottom - wanted.top, {}};
+    const auto* rows = static_cast<const std::uint32_t*>(bits);
+    for (int y = wanted.top; y < wanted.bottom; ++y)
+        for (int x = wanted.left; x < wanted.right; ++x)
+            pixels.argb.push_back(rows[static_cast<std::size_t>(y) * width + x] | 0xFF000000u);
+    return pixels;
+}
+
+Text HintShown(Window& window, int x, int y)
+{
+    win32::Win32Window& native = Native(window);
+    const HWND tooltip = native.Tooltip();
+    MoveTo(native, x, y);
+    // The tooltip shows after the pointer has rested for its delay.
+    const auto delay = static_cast<DWORD>(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));
+    if (!HandleUntil([tooltip] { return IsWindowVisible(tooltip) != FALSE; }, delay + 1000))
+        return {};
+    wchar_t text[256]{};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.lpszText = text;
+    const bool current = SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+    SendMessageW(tooltip, TTM_POP, 0, 0);
+    return current ? win32::TextOf(text, wcsnlen(text, std::size(text))) : Text();
+}
+
+Pointer PointerShown(Window& window, int x, int y)
+{
+    MoveTo(Native(window), x, y);
+    return GetCursor() == LoadCursorW(nullptr, IDC_HAND) ? Pointer::Hand : Pointer::Arrow;
+}
+
+namespace {
+
+struct Watcher {
+    std::function<void(const Box&)> opened;
+    UINT_PTR timer = 0;
+    // The boxes handed over already; a box stays open while its callback
+    // runs, and the timer may come again meanwhile.
+    std::vector<HWND> answered;
+};
+
+Watcher* Watching = nullptr;
+
+struct Found {
+    HWND box = nullptr;
+};
+
+BOOL CALLBACK FindBox(HWND window, LPARAM found)
+{
+    wchar_t name[16]{};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    // The dialog class message boxes are made of.
+    if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window)
+        || std::ranges::find(Watching->answered, window) != Watching->answered.end())
+        return TRUE;
+    reinterpret_cast<Found*>(found)->box = window;
+    return FALSE;
+}
+
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+BOOL CALLBACK ReadPart(HWND child, LPARAM seen)
+{
+    Box& box = *reinterpret_cast<Box*>(seen);
+    wchar_t name[16]{};
+    GetClassNameW(child, name, static_cast<int>(std::size(name)));
+    if (_wcsicmp(name, L"Button") == 0) {
+        // The system's box may keep buttons it does not use, hidden.
+        if (!IsWindowVisible(child))
+            return TRUE;
+        std::wstring label = WindowText(child);
+        std::erase(label, L'&');
+        box.buttons.push_back(win32::TextOf(label));
+        return TRUE;
+    }
+    if (_wcsicmp(name, L"Static") != 0)
+        return TRUE;
+    if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        if (icon == SystemIcon(IDI_HAND))
+            box.icon = BoxIcon::Stop;
+        else if (icon == SystemIcon(IDI_QUESTION))
+            box.icon = BoxIcon::Question;
+        else if (icon == SystemIcon(IDI_ASTERISK))
+            box.icon = BoxIcon::Information;
+    } else if (const std::wstring text = WindowText(child); !text.empty()) {
+        box.text = win32::TextOf(text);
+    }
+    return TRUE;
+}
+
+struct Others {
+    HWND box;
+    bool allDisabled = true;
+};
+
+BOOL CALLBACK CheckDisabled(HWND window, LPARAM others)
+{
+    auto& check = *reinterpret_cast<Others*>(others);
+    if (window != check.box && IsWindowVisible(window) && IsWindowEnabled(window))
+        check.allDisabled = false;
+    return TRUE;
+}
+
+void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (!Watching)
+        return;
+    std::erase_if(Watching->answered, [](HWND box) { return !IsWindow(box); });
+    Found found;
+    EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&found));
+    if (!found.box)
+        return;
+    const HWND box = found.box;
+    Watching->answered.push_back(box);
+    Box seen;
+    seen.caption = win32::TextOf(WindowText(box));
+    EnumChildWindows(box, ReadPart, reinterpret_cast<LPARAM>(&seen));
+    Others others{box};
+    EnumThreadWindows(GetCurrentThreadId(), CheckDisabled, reinterpret_cast<LPARAM>(&others));
+    seen.modal = others.allDisabled;
+    if (Watching->opened)
+        Watching->opened(seen);
+    SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+}
+
+} // namespace
+
+struct BoxWatch::State {
+    Watcher watcher;
+};
+
+BoxWatch::BoxWatch(std::function<void(const Box&)> opened) : FState(std::make_unique<State>())
+{
+    FState->watcher.opened = std::move(opened);
+    Watching = &FState->watcher;
+    // A thread timer: the box's own loop dispatches it.
+    FState->watcher.timer = SetTimer(nullptr, 0, 5, Poll);
+}
+
+BoxWatch::~BoxWatch()
+{
+    KillTimer(nullptr, FState->watcher.timer);
+    if (Watching == &FState->watcher)
+        Watching = nullptr;
+}
+
+} // namespace vcl::platform::testing

@@ -1,0 +1,292 @@
+// The Win32 backend's top-level window: its frame, size and place, painting
+// through a back buffer, the left button with the mouse captured, the
+// pointer's shape, hints in a common-controls tooltip and close requests.
+#include "Win32Window.h"
+
+#include "Win32Painter.h"
+#include "Win32Platform.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+namespace vcl::win32 {
+namespace {
+
+int XOf(LPARAM lParam)
+{
+    return static_cast<short>(LOWORD(lParam));
+}
+
+int YOf(LPARAM lParam)
+{
+    return static_cast<short>(HIWORD(lParam));
+}
+
+DWORD StyleOf(const platform::WindowStyle& style)
+{
+    DWORD bits = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    if (style.resizable)
+        bits |= WS_THICKFRAME;
+    if (style.minimizeBox)
+        bits |= WS_MINIMIZEBOX;
+    if (style.maximizeBox && style.resizable)
+        bits |= WS_MAXIMIZEBOX;
+    return bits;
+}
+
+// The one tool of a window's tooltip: the area whose hint it shows.
+TTTOOLINFOW ToolOf(HWND window)
+{
+    TTTOOLINFOW tool{};
+    // The size every version of the common controls knows.
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = window;
+    tool.uId = 1;
+    return tool;
+}
+
+bool SameArea(const platform::Area& a, const platform::Area& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+} // namespace
+
+Win32Window::Win32Window(Win32Platform& platform, const platform::WindowStyle& style,
+                         platform::WindowListener& listener)
+    : FPlatform(platform), FListener(listener), FStyle(StyleOf(style)), FExStyle(0),
+      FClientWidth(style.clientWidth), FClientHeight(style.clientHeight), FCentred(style.centred),
+      FLeft(style.left), FTop(style.top), FBackground(CreateSolidBrush(style.background))
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    FWindow.reset(CreateWindowExW(FExStyle, Win32Platform::WindowClass, Wide(style.caption), FStyle, 0, 0, 0, 0,
+                                  nullptr, nullptr, instance, this));
+    if (!FWindow)
+        throw std::runtime_error("cannot create a window");
+    Place();
+
+    FTooltip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FWindow.get(), nullptr,
+                                   instance, nullptr));
+    TTTOOLINFOW tool = ToolOf(FWindow.get());
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(FTooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+
+    if (!style.icon.empty()) {
+        FSmallIcon = FPlatform.ThePictures().Icon(style.icon, GetSystemMetrics(SM_CXSMICON));
+        SendMessageW(FWindow.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.get()));
+    }
+    SetBigIcon(FPlatform.ApplicationIcon());
+    FPlatform.Opened(*this);
+}
+
+Win32Window::~Win32Window()
+{
+    FPlatform.Closed(*this);
+    FGoing = true;
+}
+
+void Win32Window::Place()
+{
+    const HWND window = FWindow.get();
+    FScale.dpi = WindowDpi(window);
+    const RECT frame = FrameAround({0, 0, FScale.ToDevice(FClientWidth), FScale.ToDevice(FClientHeight)}, FStyle,
+                                   FExStyle, FScale.dpi);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    int x = FLeft, y = FTop;
+    if (FCentred) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& whole = monitor.rcMonitor;
+        x = whole.left + (whole.right - whole.left - width) / 2;
+        y = whole.top + (whole.bottom - whole.top - height) / 2;
+    }
+    SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::Show()
+{
+    ShowWindow(FWindow.get(), SW_SHOW);
+}
+
+void Win32Window::Hide()
+{
+    ShowWindow(FWindow.get(), SW_HIDE);
+}
+
+bool Win32Window::Visible() const
+{
+    return IsWindowVisible(FWindow.get()) != FALSE;
+}
+
+int Win32Window::ClientWidth() const
+{
+    return FClientWidth;
+}
+
+int Win32Window::ClientHeight() const
+{
+    return FClientHeight;
+}
+
+void Win32Window::Invalidate(const platform::Area& area)
+{
+    if (area.Empty())
+        return;
+    const RECT dirty = FScale.ToDevice(area);
+    InvalidateRect(FWindow.get(), &dirty, FALSE);
+}
+
+void Win32Window::SetBigIcon(HICON icon)
+{
+    if (icon)
+        SendMessageW(FWindow.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+}
+
+void Win32Window::Paint(HWND window)
+{
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window, &paint);
+    const RECT& dirty = paint.rcPaint;
+    const int width = dirty.right - dirty.left, height = dirty.bottom - dirty.top;
+    if (width > 0 && height > 0) {
+        // Drawn whole off the screen, then shown at once: nothing flickers.
+        const OwnedDc buffer(CreateCompatibleDC(dc));
+        const OwnedBitmap pixels(CreateCompatibleBitmap(dc, width, height));
+        {
+            const Selection selected(buffer.get(), pixels.get());
+            SetViewportOrgEx(buffer.get(), -dirty.left, -dirty.top, nullptr);
+            PaintInto(buffer.get(), dirty);
+            SetViewportOrgEx(buffer.get(), 0, 0, nullptr);
+            BitBlt(dc, dirty.left, dirty.top, width, height, buffer.get(), 0, 0, SRCCOPY);
+        }
+    }
+    EndPaint(window, &paint);
+}
+
+void Win32Window::PaintInto(HDC dc, const RECT& dirty)
+{
+    FillRect(dc, &dirty, FBackground.get());
+    DcPainter painter(dc, dirty, FScale, FPlatform.PicturesDpi(), FPlatform.TheFonts());
+    // Every layer pixel that a dirty device pixel shows.
+    const platform::Area area{FScale.ToLayer(dirty.left), FScale.ToLayer(dirty.top),
+                              FScale.ToLayer(dirty.right - 1) + 1, FScale.ToLayer(dirty.bottom - 1) + 1};
+    FListener.Paint(painter, area);
+}
+
+void Win32Window::FollowPointer(HWND window, int x, int y)
+{
+    platform::Area area;
+    platform::Text hint = FListener.HintAt(FScale.ToLayer(x), FScale.ToLayer(y), area);
+    if (hint.empty())
+        area = {};
+    if (hint == FHint && SameArea(area, FHintArea))
+        return;
+    FHint = std::move(hint);
+    FHintArea = area;
+    TTTOOLINFOW tool = ToolOf(window);
+    tool.rect = FScale.ToDevice(area);
+    SendMessageW(FTooltip.get(), TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = const_cast<wchar_t*>(Wide(FHint));
+    SendMessageW(FTooltip.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Win32Window::Relay(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!FTooltip)
+        return;
+    MSG relayed{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {XOf(lParam), YOf(lParam)}};
+    SendMessageW(FTooltip.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
+LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY)
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (!self || self->FGoing)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->Respond(window, message, wParam, lParam);
+}
+
+LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        Paint(window);
+        return 0;
+    case WM_PRINTCLIENT: {
+        RECT client;
+        GetClientRect(window, &client);
+        PaintInto(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        // The background is painted with the rest, off the screen.
+        return 1;
+    case WM_MOUSEMOVE:
+        FollowPointer(window, XOf(lParam), YOf(lParam));
+        Relay(window, message, wParam, lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        Relay(window, message, wParam, lParam);
+        // The release comes here even when the pointer has left the window.
+        SetCapture(window);
+        if (message == WM_LBUTTONDOWN)
+            FListener.Pressed(FScale.ToLayer(XOf(lParam)), FScale.ToLayer(YOf(lParam)));
+        else
+            FListener.DoubleClicked(FScale.ToLayer(XOf(lParam)), FScale.ToLayer(YOf(lParam)));
+        return 0;
+    case WM_LBUTTONUP:
+        Relay(window, message, wParam, lParam);
+        if (GetCapture() == window)
+            ReleaseCapture();
+        FListener.Released(FScale.ToLayer(XOf(lParam)), FScale.ToLayer(YOf(lParam)));
+        return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT) {
+            POINT at;
+            GetCursorPos(&at);
+            ScreenToClient(window, &at);
+            const bool hand = FListener.PointerAt(FScale.ToLayer(at.x), FScale.ToLayer(at.y)) == platform::Pointer::Hand;
+            SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
+            return TRUE;
+        }
+        break;
+    case WM_CLOSE:
+        // The window stays as it is; it goes when its owner destroys it.
+        FListener.CloseRequested();
+        return 0;
+    case WM_SIZE:
+        if (FWindow && wParam != SIZE_MINIMIZED) {
+            FClientWidth = FScale.ToLayer(LOWORD(lParam));
+            FClientHeight = FScale.ToLayer(HIWORD(lParam));
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another density: the same client area in
+        // the layer's pixels, where the system suggests.
+        FScale.dpi = HIWORD(wParam);
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        const RECT frame = FrameAround({0, 0, FScale.ToDevice(FClientWidth), FScale.ToDevice(FClientHeight)}, FStyle,
+                                       FExStyle, FScale.dpi);
+        SetWindowPos(window, nullptr, suggested.left, suggested.top, frame.right - frame.left,
+                     frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        FHint.clear();
+        FHintArea = {};
+        InvalidateRect(window, nullptr, FALSE);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace vcl::win32

@@ -1,0 +1,67 @@
+// A top-level window of the Win32 backend: a plain overlapped window of our
+// own class that paints through the listener and reports the mouse, the
+// pointer's shape, hints and close requests to it.
+#pragma once
+
+#include "Win32Dpi.h"
+#include "Win32Handles.h"
+
+namespace vcl::win32 {
+
+class Win32Platform;
+
+class Win32Window : public platform::Window {
+public:
+    Win32Window(Win32Platform& platform, const platform::WindowStyle& style, platform::WindowListener& listener);
+    ~Win32Window() override;
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void Invalidate(const platform::Area& area) override;
+
+    HWND Handle() const { return FWindow.get(); }
+    // The window's tooltip control, which shows the hints.
+    HWND Tooltip() const { return FTooltip.get(); }
+    Scale Density() const { return FScale; }
+    // The application's icon, for the taskbar and the task switcher.
+    void SetBigIcon(HICON icon);
+
+    // The procedure of the class every such window has.
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    LRESULT Respond(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Sizes the window for its density and puts it in its place.
+    void Place();
+    void Paint(HWND window);
+    void PaintInto(HDC dc, const RECT& dirty);
+    // Points the tooltip at the hint of the area under the pointer.
+    void FollowPointer(HWND window, int x, int y);
+    void Relay(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    Win32Platform& FPlatform;
+    platform::WindowListener& FListener;
+    const DWORD FStyle, FExStyle;
+    // The client area's size in the layer's pixels.
+    int FClientWidth, FClientHeight;
+    const bool FCentred;
+    const int FLeft, FTop;
+    Scale FScale;
+    platform::Area FHintArea;
+    platform::Text FHint;
+    // Set while the window is being destroyed: nothing reaches the listener.
+    bool FGoing = false;
+    OwnedBrush FBackground;
+    OwnedIcon FSmallIcon;
+    // What the window uses is declared above it, so that it goes after it;
+    // the tooltip, owned by the window, goes before it.
+    OwnedWindow FWindow;
+    OwnedWindow FTooltip;
+};
+
+} // namespace vcl::win32

@@ -21,19 +21,24 @@ inline void ExpectCentredBox(XSession& x, Window box)
     using namespace std::chrono_literals;
     const auto settled = [&] {
         const Offset off = OffCentre(x, box);
-        return std::abs(off.across) <= 2 && std::abs(off.down - FramedWindowDrop()) <= 2;
+        return std::abs(off.across) <= 2 && std::abs(off.down) <= 2;
     };
     x.WaitFor(settled, 2s);
     const Offset off = OffCentre(x, box);
     EXPECT_NEAR(off.across, 0, 2.0);
-    EXPECT_NEAR(off.down, FramedWindowDrop(), 2.0);
+    EXPECT_NEAR(off.down, 0, 2.0);
 }
 
 class GameWindowTest : public ::testing::Test {
 protected:
     static constexpr const char* Title = "Кубро";
 
-    void SetUp() override { Start({}); }
+    void SetUp() override
+    {
+        EndWine();
+        Start({});
+    }
+    void TearDown() override { EndWine(); }
 
     // Starts the game with the arguments on its command line.
     void Start(const std::vector<std::string>& arguments)

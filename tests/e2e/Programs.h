@@ -1,12 +1,10 @@
 // The programs under test and how to start them: the ones this build made,
-// or, when KUBRO_E2E_PROGRAMS names the folder of another build (the Windows
-// one), the .exe files there, started through the runner KUBRO_E2E_RUNNER
-// names (wine).
+// or, when KUBRO_E2E_WINDOWS_PROGRAMS names the folder of the Windows build,
+// the .exe files there, run by Wine in the prefix WINEPREFIX names.
 #pragma once
 
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,18 +16,21 @@ inline std::string Environment(const char* name)
     return value ? value : "";
 }
 
-// Whether the programs are another platform's, run through a runner.
-inline bool ThroughRunner()
+// Whether the programs are the Windows build's, run by Wine.
+inline bool UnderWine()
 {
-    return !Environment("KUBRO_E2E_PROGRAMS").empty();
+    return !Environment("KUBRO_E2E_WINDOWS_PROGRAMS").empty();
 }
 
-// How far below the middle of the screen the programs put the centre of a
-// window's frame, in pixels: none for our own; Wine centres with its own
-// frame's size while openbox draws another around the window.
-inline double FramedWindowDrop()
+// Ends Wine's server for the prefix and every program of the prefix with
+// it: a test starts on an X server of its own, and Wine's processes from the
+// last one would still talk to the old one.
+inline void EndWine()
 {
-    return ThroughRunner() ? 0 : 0;
+    if (!UnderWine())
+        return;
+    const int ended = std::system("wineserver -k >/dev/null 2>&1; wineserver -w >/dev/null 2>&1");
+    (void)ended; // there may have been none
 }
 
 // The command line that starts the program of that name with the arguments.
@@ -43,11 +44,9 @@ inline std::vector<std::string> ProgramCommand(const std::string& name, const st
 #endif
     };
     std::vector<std::string> command;
-    if (ThroughRunner()) {
-        std::istringstream runner(Environment("KUBRO_E2E_RUNNER"));
-        for (std::string word; runner >> word;)
-            command.push_back(word);
-        command.push_back(Environment("KUBRO_E2E_PROGRAMS") + "/" + name + ".exe");
+    if (UnderWine()) {
+        command.push_back("wine");
+        command.push_back(Environment("KUBRO_E2E_WINDOWS_PROGRAMS") + "/" + name + ".exe");
     } else {
         command.push_back(built.at(name));
     }

@@ -269,31 +269,39 @@ std::optional<Window> XSession::FindWindow(const std::string& title, std::chrono
     return found;
 }
 
-std::optional<Window> XSession::FindToolTip(std::chrono::milliseconds timeout)
+std::optional<Window> XSession::FindToolTip(Window owner, std::chrono::milliseconds timeout)
 {
     const Atom typeAtom = XInternAtom(FDisplay, "_NET_WM_WINDOW_TYPE", False);
     const Atom toolTip = XInternAtom(FDisplay, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+    const auto isToolTip = [&](Window w) {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        bool found = false;
+        if (XGetWindowProperty(FDisplay, w, typeAtom, 0, 8, False, XA_ATOM, &type, &format, &count, &after, &data)
+                == Success
+            && data) {
+            const Atom* types = reinterpret_cast<Atom*>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                found = found || types[i] == toolTip;
+            XFree(data);
+        }
+        return found;
+    };
     std::optional<Window> found;
     WaitFor(
         [&] {
             std::vector<Window> windows;
             Collect(FDisplay, DefaultRootWindow(FDisplay), windows);
             for (Window w : windows) {
-                Atom type;
-                int format;
-                unsigned long count, after;
-                unsigned char* data = nullptr;
-                if (XGetWindowProperty(FDisplay, w, typeAtom, 0, 8, False, XA_ATOM, &type, &format, &count, &after,
-                                       &data)
-                        != Success
-                    || !data)
+                XWindowAttributes attributes;
+                if (!XGetWindowAttributes(FDisplay, w, &attributes) || !attributes.override_redirect
+                    || attributes.map_state != IsViewable)
                     continue;
-                const Atom* types = reinterpret_cast<Atom*>(data);
-                bool isTip = false;
-                for (unsigned long i = 0; i < count; ++i)
-                    isTip = isTip || types[i] == toolTip;
-                XFree(data);
-                if (isTip && Mapped(FDisplay, w)) {
+                Window transientFor = 0;
+                XGetTransientForHint(FDisplay, w, &transientFor);
+                if (isToolTip(w) || (owner != 0 && transientFor == owner)) {
                     found = w;
                     return true;
                 }

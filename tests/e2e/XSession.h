@@ -64,8 +64,9 @@ public:
     // A mapped top-level client window whose title is the given one.
     std::optional<Window> FindWindow(const std::string& title, std::chrono::milliseconds timeout);
     bool WindowExists(const std::string& title);
-    // A mapped tool tip window, if one is shown.
-    std::optional<Window> FindToolTip(std::chrono::milliseconds timeout);
+    // A hint shown for the window: a mapped override-redirect window that
+    // says it is a tool tip or belongs to that window.
+    std::optional<Window> FindToolTip(Window owner, std::chrono::milliseconds timeout);
 
     Rect ClientRect(Window window);
     // Left, right, top, bottom as the window manager reports them.

@@ -25,6 +25,7 @@ TEST(ProgramEntry, ShowsWhatEscapesInTheStopBoxAndEndsWithZero)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
+        EndWine();
         XSession x;
         const pid_t pid = x.Launch(ProgramCommand(c.program));
         // The box's caption is the application's title: the program's name.
@@ -37,6 +38,7 @@ TEST(ProgramEntry, ShowsWhatEscapesInTheStopBoxAndEndsWithZero)
         const auto code = x.WaitExit(pid, 10s);
         ASSERT_TRUE(code) << "the program did not end after the box";
         EXPECT_EQ(*code, 0);
+        EndWine();
     }
 }
 

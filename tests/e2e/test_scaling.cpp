@@ -47,7 +47,7 @@ class ScalingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (ThroughRunner())
+        if (UnderWine())
             GTEST_SKIP() << "the scale factor is the Qt backend's";
     }
 

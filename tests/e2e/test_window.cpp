@@ -43,7 +43,7 @@ TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
     // The frame, not just the client area, sits in the middle of the screen.
     const Offset off = OffCentre(X, Win);
     EXPECT_NEAR(off.across, 0, 1.0);
-    EXPECT_NEAR(off.down, FramedWindowDrop(), 1.0);
+    EXPECT_NEAR(off.down, 0, 1.0);
 
     const Shot shot = X.Capture(Win);
     int green = 0;
@@ -88,11 +88,11 @@ TEST_F(WindowTest, OnlyTheQuestionMarkShowsAHintAndTheHand)
     std::this_thread::sleep_for(100ms);
     const XSession::Cursor overBoard = X.CurrentCursor();
     X.MovePointer(client.x + 60, client.y + 8);
-    EXPECT_FALSE(X.FindToolTip(1500ms)) << "a hint over the score";
+    EXPECT_FALSE(X.FindToolTip(Win, 1500ms)) << "a hint over the score";
     EXPECT_EQ(X.CurrentCursor().pixels, overBoard.pixels) << "the pointer changed over the score";
 
     X.MovePointer(client.x + QuestionX, client.y + QuestionY);
-    EXPECT_TRUE(X.FindToolTip(5s)) << "no hint over \"?\"";
+    EXPECT_TRUE(X.FindToolTip(Win, 5s)) << "no hint over \"?\"";
     const XSession::Cursor overQuestion = X.CurrentCursor();
     EXPECT_NE(overQuestion.pixels, overBoard.pixels) << "no other pointer over \"?\"";
     if (!overQuestion.name.empty()) {
@@ -152,7 +152,7 @@ TEST_F(WindowTest, AFastDoubleClickOnTheQuestionMarkOpensOneBox)
 
 class CommandLineTest : public GameWindowTest {
 protected:
-    void SetUp() override {}
+    void SetUp() override { EndWine(); }
 };
 
 TEST_F(CommandLineTest, EveryArgumentIsIgnored)
@@ -177,7 +177,7 @@ TEST_F(CommandLineTest, EveryArgumentIsIgnored)
         EXPECT_EQ(client.height, 320);
         const Offset off = OffCentre(X, Win);
         EXPECT_NEAR(off.across, 0, 1.0);
-        EXPECT_NEAR(off.down, FramedWindowDrop(), 1.0);
+        EXPECT_NEAR(off.down, 0, 1.0);
         // Mirrored, the box would show its icon at the right.
         X.ClickAt(Win, QuestionX, QuestionY);
         const auto about = X.FindWindow(AboutTitle, 5s);
@@ -192,7 +192,7 @@ TEST_F(CommandLineTest, EveryArgumentIsIgnored)
 
 TEST(NoDisplay, TheGameSaysSoInOneLineAndFails)
 {
-    if (ThroughRunner())
+    if (UnderWine())
         GTEST_SKIP() << "the runner itself needs a display";
     const std::string err = ::testing::TempDir() + "kubro-no-display.txt";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + ProgramCommand("kubro")[0]

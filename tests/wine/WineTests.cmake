@@ -44,3 +44,14 @@ gtest_discover_tests(win32_backend_tests
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 60)
+
+# The end-to-end tests, the Linux build's own program, against the Windows
+# build's programs started by Wine: each test on an X server of its own, in
+# the run's prefix, ending Wine's server before and after.
+set(KUBRO_E2E_TESTS "" CACHE FILEPATH "kubro_e2e_tests of a Linux build (empty: not run)")
+if(KUBRO_E2E_TESTS)
+    add_test(NAME e2e_under_wine COMMAND ${KUBRO_E2E_TESTS})
+    set_tests_properties(e2e_under_wine PROPERTIES
+        LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 600
+        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${PROJECT_BINARY_DIR};WINEPREFIX=${session}/prefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+endif()

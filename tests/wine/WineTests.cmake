@@ -14,12 +14,12 @@ set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 
 # Real input through Wine's server is far slower than the offscreen
 # platform's: the random play makes fewer clicks here.
 set(KUBRO_WINE_STRESS_CLICKS 3000 CACHE STRING "Clicks of the random play under Wine")
-# Listed when CTest starts, not at build time: no Wine during the build.
-gtest_discover_tests(kubro_tests
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 120
-        ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WINE_STRESS_CLICKS}")
+# Each test program runs whole, in one Wine process: starting one under Wine
+# costs more than most of its tests take.
+add_test(NAME kubro_tests COMMAND kubro_tests)
+set_tests_properties(kubro_tests PROPERTIES
+    LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 300
+    ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WINE_STRESS_CLICKS}")
 
 # The executable: only Windows' own DLLs, and its resources as Windows
 # reads them.
@@ -32,18 +32,16 @@ target_link_libraries(kubro_exe_tests PRIVATE GTest::gtest_main version)
 file(RELATIVE_PATH exe_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_BINARY_DIR}/kubro.exe)
 target_compile_definitions(kubro_exe_tests PRIVATE KUBRO_EXE_FROM_TESTS="${exe_from_tests}")
 add_dependencies(kubro_exe_tests kubro)
-gtest_discover_tests(kubro_exe_tests
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 60)
+add_test(NAME kubro_exe_tests COMMAND kubro_exe_tests)
+set_tests_properties(kubro_exe_tests PROPERTIES
+    LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 120)
 
 # What of the backend the layer's tests cannot reach.
 add_executable(win32_backend_tests ${here}/test_backend.cpp)
 target_link_libraries(win32_backend_tests PRIVATE vcl_win32 kubro_resources GTest::gtest_main)
-gtest_discover_tests(win32_backend_tests
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 60)
+add_test(NAME win32_backend_tests COMMAND win32_backend_tests)
+set_tests_properties(win32_backend_tests PROPERTIES
+    LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 120)
 
 # The end-to-end tests, the Linux build's own program, against the Windows
 # build's programs started by Wine: each test on an X server of its own, in

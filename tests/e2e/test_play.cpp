@@ -57,14 +57,16 @@ TEST_F(PlayTest, ASelectedBallIsFramedAndWalksCellByCellToWhereItIsSent)
     X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
     std::set<std::pair<int, int>> seenOnRoute;
     std::size_t lastIndex = 0;
-    bool inOrder = true;
+    bool inOrder = true, leftItsCell = false;
     const int before = CountBalls(board);
     const auto end = std::chrono::steady_clock::now() + 5s;
     while (std::chrono::steady_clock::now() < end) {
         const BoardCells now = ReadBoard(X.Capture(Win));
-        // The deal that follows may put a ball of the same colour on the route.
+        // The deal that follows may put a ball of the same colour on the
+        // route, or any ball on the cell the walk left.
         if (CountBalls(now) != before)
             break;
+        leftItsCell = leftItsCell || now[move->from.row][move->from.col] == 0;
         for (std::size_t i = 0; i < move->route.size(); ++i) {
             const Cell cell = move->route[i];
             if (now[cell.row][cell.col] == colour) {
@@ -78,7 +80,7 @@ TEST_F(PlayTest, ASelectedBallIsFramedAndWalksCellByCellToWhereItIsSent)
     const Shot after = WaitForStill(X, Win, 300ms, 5s);
     const BoardCells finalBoard = ReadBoard(after);
     EXPECT_EQ(finalBoard[move->to.row][move->to.col], colour) << BoardText(finalBoard);
-    EXPECT_EQ(finalBoard[move->from.row][move->from.col], 0) << BoardText(finalBoard);
+    EXPECT_TRUE(leftItsCell) << "the ball's first cell never showed empty";
     EXPECT_EQ(CountBalls(finalBoard), 6) << "three more balls after a move that removed nothing";
     EXPECT_EQ(CountFrames(after), 0);
     // At 50 ms a step the walk is there to see; allow for a missed step or two.
@@ -183,7 +185,6 @@ TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
     ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists("О программе . . ."); }, 5s));
     const BoardCells after = ReadBoard(WaitForStill(X, Win, 300ms, 10s));
     EXPECT_EQ(after[move->to.row][move->to.col], colour) << BoardText(after);
-    EXPECT_EQ(after[move->from.row][move->from.col], 0) << BoardText(after);
     EXPECT_EQ(CountBalls(after), 6) << "the turn ended with its deal";
     CloseAndExpectExitZero();
 }

@@ -59,8 +59,16 @@ std::vector<Move> AllMoves(const BoardCells& board)
     return moves;
 }
 
-std::optional<Move> RandomMove(const BoardCells& board, std::mt19937& random)
+std::optional<Move> RandomMove(const BoardCells& board, std::mt19937& random, std::size_t shortest)
 {
+    if (shortest > 0) {
+        std::vector<Move> nearby;
+        for (Move& move : AllMoves(board))
+            if (move.route.size() <= shortest)
+                nearby.push_back(std::move(move));
+        if (!nearby.empty())
+            return nearby[random() % nearby.size()];
+    }
     std::vector<Cell> balls, empties;
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c)

@@ -30,8 +30,9 @@ struct Move {
 // Every move the board offers: each ball with each empty cell it can reach.
 std::vector<Move> AllMoves(const BoardCells& board);
 
-// A random ball and a random empty cell it can reach, if there is one.
-std::optional<Move> RandomMove(const BoardCells& board, std::mt19937& random);
+// A random ball and a random empty cell it can reach, if there is one; one
+// it reaches in at most shortest steps where there is such a move.
+std::optional<Move> RandomMove(const BoardCells& board, std::mt19937& random, std::size_t shortest = 0);
 
 // Selects a ball as a player does: clicks it and waits for its frame. A
 // click that comes while the last turn still runs is dropped, so a player

@@ -97,19 +97,21 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     int moves = 0;
     bool lost = false;
     while (!lost && moves < 400) {
-        const Shot shot = WaitForStill(X, Win, 300ms, 10s);
-        if (X.WindowExists(LossTitle)) {
+        // A turn's steps come 50 ms apart; once the board has been still
+        // for three of them the turn is over, and a deal that filled the
+        // board has opened the loss box.
+        const Shot shot = WaitForStill(X, Win, 150ms, 10s);
+        if (X.FindWindow(LossTitle, 150ms)) {
             lost = true;
             break;
         }
         const BoardCells board = ReadBoard(shot);
-        const auto move = RandomMove(board, random);
+        const auto move = RandomMove(board, random, 2);
         ASSERT_TRUE(move) << "no move on\n" << BoardText(board);
         ASSERT_TRUE(SelectAndMove(X, Win, *move));
         ++moves;
         // The turn has begun when the frame is gone.
         ASSERT_TRUE(X.WaitFor([&] { return !FramedAt(X.Capture(Win), move->from.row, move->from.col); }, 5s));
-        lost = X.FindWindow(LossTitle, 200ms).has_value();
     }
     ASSERT_TRUE(lost || X.FindWindow(LossTitle, 5s)) << "no loss after " << moves << " moves";
     const auto box = X.FindWindow(LossTitle, 5s);

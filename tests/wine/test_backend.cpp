@@ -5,6 +5,7 @@
 #include "vcl/win32/Win32Fonts.h"
 #include "vcl/win32/Win32Pictures.h"
 #include "vcl/win32/Win32Platform.h"
+#include "vcl/win32/Win32Window.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,6 @@ TEST(Density, LayerPixelsCoverTheDevicePixelsWithoutGapsAndComeBack)
     EXPECT_EQ(half.ToLayer(-1), -1);
     EXPECT_EQ(half.ToLayer(-2), -2);
     EXPECT_EQ(half.ToLayer(-3), -2);
-    EXPECT_TRUE(Scale{192}.Whole());
-    EXPECT_FALSE(Scale{144}.Whole());
 }
 
 class Backend : public ::testing::Test {
@@ -142,6 +141,45 @@ TEST_F(Backend, TheWindowsIconIsItsPictureScaledWithItsAlpha)
     }
     EXPECT_FALSE(pictures.Icon(u"NOSUCHPICTURE", 16));
     EXPECT_TRUE(pictures.Read(u"NOSUCHPICTURE").Empty());
+}
+
+// A window that reports to no one.
+class Unheard : public vcl::platform::WindowListener {
+public:
+    void Paint(vcl::platform::Painter&, const vcl::platform::Area&) override {}
+    void Pressed(int, int) override {}
+    void Released(int, int) override {}
+    void DoubleClicked(int, int) override {}
+    vcl::platform::Pointer PointerAt(int, int) const override { return vcl::platform::Pointer::Arrow; }
+    vcl::platform::Text HintAt(int, int, vcl::platform::Area&) const override { return {}; }
+    void CloseRequested() override {}
+};
+
+TEST(Icons, TheTitleBarShowsTheWindowsOwnIconAndTheTaskbarTheApplicationsIcon)
+{
+    vcl::win32::Win32Platform platform;
+    ASSERT_TRUE(platform.Ready());
+    platform.SetApplicationIcon(u"MAINICON");
+    ASSERT_TRUE(platform.ApplicationIcon());
+    vcl::platform::WindowStyle style;
+    style.caption = u"Проба";
+    style.clientWidth = 120;
+    style.clientHeight = 60;
+    style.icon = u"FORM1ICON";
+    Unheard listener;
+    const auto window = platform.OpenWindow(style, listener);
+    const HWND handle = dynamic_cast<vcl::win32::Win32Window&>(*window).Handle();
+    // The big icon is the one the taskbar and the task switcher show.
+    const auto big = reinterpret_cast<HICON>(SendMessageW(handle, WM_GETICON, ICON_BIG, 0));
+    const auto small = reinterpret_cast<HICON>(SendMessageW(handle, WM_GETICON, ICON_SMALL, 0));
+    EXPECT_EQ(big, platform.ApplicationIcon());
+    ASSERT_TRUE(small);
+    const int side = GetSystemMetrics(SM_CXSMICON);
+    const vcl::win32::OwnedIcon own = platform.ThePictures().Icon(u"FORM1ICON", side);
+    EXPECT_EQ(IconPixels(small, side), IconPixels(own.get(), side)) << "the title bar's icon is not the window's own";
+    // The application's icon has no grey line along its top; the window's
+    // keeps it, faintly.
+    EXPECT_NE(IconPixels(small, side), IconPixels(big, side));
 }
 
 } // namespace

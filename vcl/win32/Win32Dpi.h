@@ -22,8 +22,6 @@ struct Scale {
     {
         return {ToDevice(area.left), ToDevice(area.top), ToDevice(area.right), ToDevice(area.bottom)};
     }
-    // Whole device pixels are drawn as whole blocks; in between, smoothed.
-    bool Whole() const { return dpi % LayerDpi == 0; }
 
 private:
     static int FloorDivide(long long dividend, long long divisor)

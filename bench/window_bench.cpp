@@ -6,12 +6,20 @@
 //   window_bench animation WALKS  the real interval between walk steps
 //   window_bench idle SECONDS   CPU ticks used by an idle kubro
 //
+// and the Windows build under Wine, in the prefix WINEPREFIX names, with
+// KUBRO_BENCH_WINDOWS_BUILD naming the build's folder:
+//
+//   window_bench wine-startup RUNS   kubro.exe and an empty Win32 window
+//                                    taken in turns, as startup does
+//   window_bench wine-idle SECONDS   CPU ticks used by an idle kubro.exe
+//
 // It reports; it never fails on a time.
 #include "Player.h"
 #include "XSession.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,14 +52,44 @@ double Milliseconds(Clock::duration d)
 struct Program {
     std::string name, path, title;
     bool board; // the game: its board must be painted too
+    bool wine = false;
 };
+
+// Wine for the Windows build's programs on the bench's own X server: its
+// server kept up for the whole bench and its desktop made first, so that
+// the programs are measured and not Wine's start; all of it ended after.
+class WineSession {
+public:
+    explicit WineSession(const e2e::XSession& x) : FDisplay(x.DisplayName())
+    {
+        Run("wineserver -k; wineserver -w; wineserver -p; wine rundll32.exe user32.dll,GetDesktopWindow");
+    }
+    ~WineSession() { Run("wineserver -k; wineserver -w"); }
+    WineSession(const WineSession&) = delete;
+    WineSession& operator=(const WineSession&) = delete;
+
+private:
+    void Run(const std::string& commands) const
+    {
+        const std::string line = "export DISPLAY=" + FDisplay + "; (" + commands + ") </dev/null >/dev/null 2>&1";
+        if (std::system(line.c_str()) != 0)
+            std::fprintf(stderr, "wine: %s did not go well\n", commands.c_str());
+    }
+    std::string FDisplay;
+};
+
+std::string WindowsBuild()
+{
+    const char* folder = std::getenv("KUBRO_BENCH_WINDOWS_BUILD");
+    return folder ? folder : "";
+}
 
 // Starts the program and waits for its window's first paint; the time it
 // took, or a negative value when it did not come.
 double TimeToFirstPaint(e2e::XSession& x, const Program& program, pid_t& pid, e2e::Window& window)
 {
     const auto start = Clock::now();
-    pid = x.Launch(program.path);
+    pid = program.wine ? x.Launch({"wine", program.path}) : x.Launch(program.path);
     const auto deadline = start + 20s;
     while (Clock::now() < deadline) {
         if (auto found = x.FindWindow(program.title, 0ms)) {
@@ -66,17 +104,16 @@ double TimeToFirstPaint(e2e::XSession& x, const Program& program, pid_t& pid, e2
     return -1;
 }
 
-int Startup(int runs)
+// Each program started runs times, the programs taken in turns; medians of
+// the time to the first paint and of the peak memory, and the first
+// program's against each of the others.
+int Startup(e2e::XSession& x, const std::vector<Program>& programs, int runs)
 {
-    e2e::XSession x;
-    constexpr int count = 3;
-    const Program programs[count] = {{"kubro", KUBRO_EXE, "Кубро", true},
-                                     {"empty Qt window", EMPTY_WINDOW_EXE, "Пусто", false},
-                                     {"Qt window + text", LABEL_WINDOW_EXE, "Текст", false}};
-    std::vector<double> times[count], memory[count];
+    const std::size_t count = programs.size();
+    std::vector<std::vector<double>> times(count), memory(count);
     for (int run = 0; run < runs; ++run)
-        for (int k = 0; k < count; ++k) {
-            const int which = (k + run) % count;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t which = (k + static_cast<std::size_t>(run)) % count;
             pid_t pid = -1;
             e2e::Window window = 0;
             const double ms = TimeToFirstPaint(x, programs[which], pid, window);
@@ -96,14 +133,33 @@ int Startup(int runs)
             memory[which].push_back(static_cast<double>(peak) / 1024.0);
         }
     std::printf("start-up over %d runs each, taken in turns (medians)\n", runs);
-    std::printf("  %-16s %10s %12s\n", "program", "first paint", "peak memory");
-    for (int i = 0; i < count; ++i)
-        std::printf("  %-16s %8.1f ms %9.1f MiB\n", programs[i].name.c_str(), Median(times[i]), Median(memory[i]));
-    std::printf("  ratio kubro/empty: time %.2f, memory %.2f\n", Median(times[0]) / Median(times[1]),
-                Median(memory[0]) / Median(memory[1]));
-    std::printf("  ratio kubro/window with text: time %.2f, memory %.2f\n", Median(times[0]) / Median(times[2]),
-                Median(memory[0]) / Median(memory[2]));
+    std::printf("  %-20s %10s %12s\n", "program", "first paint", "peak memory");
+    for (std::size_t i = 0; i < count; ++i)
+        std::printf("  %-20s %8.1f ms %9.1f MiB\n", programs[i].name.c_str(), Median(times[i]), Median(memory[i]));
+    for (std::size_t i = 1; i < count; ++i)
+        std::printf("  ratio %s/%s: time %.2f, memory %.2f\n", programs[0].name.c_str(), programs[i].name.c_str(),
+                    Median(times[0]) / Median(times[i]), Median(memory[0]) / Median(memory[i]));
     return 0;
+}
+
+int Startup(int runs)
+{
+    e2e::XSession x;
+    return Startup(x,
+                   {{"kubro", KUBRO_EXE, "Кубро", true},
+                    {"empty Qt window", EMPTY_WINDOW_EXE, "Пусто", false},
+                    {"Qt window + text", LABEL_WINDOW_EXE, "Текст", false}},
+                   runs);
+}
+
+int WineStartup(int runs)
+{
+    e2e::XSession x;
+    const WineSession wine(x);
+    return Startup(x,
+                   {{"kubro.exe", WindowsBuild() + "/kubro.exe", "Кубро", true, true},
+                    {"empty Win32 window", WindowsBuild() + "/empty_window_win32.exe", "Пусто", false, true}},
+                   runs);
 }
 
 int Animation(int walks)
@@ -178,12 +234,11 @@ long CpuTicks(pid_t pid)
     return utime + stime;
 }
 
-int Idle(int seconds)
+int Idle(e2e::XSession& x, const Program& program, int seconds)
 {
-    e2e::XSession x;
     pid_t pid = -1;
     e2e::Window window = 0;
-    if (TimeToFirstPaint(x, {"kubro", KUBRO_EXE, "Кубро", true}, pid, window) < 0)
+    if (TimeToFirstPaint(x, program, pid, window) < 0)
         return 1;
     std::this_thread::sleep_for(1s);
     const long before = CpuTicks(pid);
@@ -191,9 +246,22 @@ int Idle(int seconds)
     const long after = CpuTicks(pid);
     x.RequestClose(window);
     x.WaitExit(pid, 20s);
-    std::printf("idle: %ld CPU ticks (of %ld a second) in %d s with nothing happening\n", after - before,
-                sysconf(_SC_CLK_TCK), seconds);
+    std::printf("idle: %s used %ld CPU ticks (of %ld a second) in %d s with nothing happening\n",
+                program.name.c_str(), after - before, sysconf(_SC_CLK_TCK), seconds);
     return 0;
+}
+
+int Idle(int seconds)
+{
+    e2e::XSession x;
+    return Idle(x, {"kubro", KUBRO_EXE, "Кубро", true}, seconds);
+}
+
+int WineIdle(int seconds)
+{
+    e2e::XSession x;
+    const WineSession wine(x);
+    return Idle(x, {"kubro.exe", WindowsBuild() + "/kubro.exe", "Кубро", true, true}, seconds);
 }
 
 } // namespace
@@ -208,6 +276,14 @@ int main(int argc, char** argv)
         return Animation(amount > 0 ? amount : 5);
     if (what == "idle")
         return Idle(amount > 0 ? amount : 10);
-    std::fprintf(stderr, "usage: %s startup|animation|idle [amount]\n", argv[0]);
+    if ((what == "wine-startup" || what == "wine-idle") && WindowsBuild().empty()) {
+        std::fprintf(stderr, "%s: KUBRO_BENCH_WINDOWS_BUILD names no Windows build\n", argv[0]);
+        return 2;
+    }
+    if (what == "wine-startup")
+        return WineStartup(amount > 0 ? amount : 10);
+    if (what == "wine-idle")
+        return WineIdle(amount > 0 ? amount : 10);
+    std::fprintf(stderr, "usage: %s startup|animation|idle|wine-startup|wine-idle [amount]\n", argv[0]);
     return 2;
 }

@@ -37,10 +37,7 @@ TEST(Density, LayerPixelsCoverTheDevicePixelsWithoutGapsAndComeBack)
     EXPECT_EQ(half.ToLayer(-3), -2);
 }
 
-class Backend : public ::testing::Test {
-protected:
-    vcl::win32::ComApartment Com;
-};
+class Backend : public ::testing::Test {};
 
 std::wstring FaceOf(HFONT font)
 {

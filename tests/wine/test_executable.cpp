@@ -110,6 +110,21 @@ TEST_F(GameResources, TheApplicationIconIsMAINICONAtTheSizesWindowsAsksFor)
     }
 }
 
+TEST_F(GameResources, MAINICONIsTheOnlyIconGroupSoTheFileShowsIt)
+{
+    // The shell shows a file's first icon group.
+    std::vector<std::wstring> groups;
+    EnumResourceNamesW(
+        Module, RT_GROUP_ICON,
+        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+            auto& names = *reinterpret_cast<std::vector<std::wstring>*>(found);
+            names.push_back(IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<UINT_PTR>(name)) : name);
+            return TRUE;
+        },
+        reinterpret_cast<LONG_PTR>(&groups));
+    EXPECT_EQ(groups, std::vector<std::wstring>{L"MAINICON"});
+}
+
 TEST_F(GameResources, TheManifestAsksForCommonControlsSixAndForEachMonitorsDensity)
 {
     const std::string_view manifest = Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
@@ -119,11 +134,11 @@ TEST_F(GameResources, TheManifestAsksForCommonControlsSixAndForEachMonitorsDensi
     EXPECT_NE(manifest.find(">true/pm<"), std::string_view::npos);
 }
 
-TEST_F(GameResources, ThePicturesArePngFilesUnderTheNamesTheGameAsksFor)
+TEST_F(GameResources, ThePicturesAreBitmapsUnderTheNamesTheGameAsksFor)
 {
-    for (const wchar_t* name : {L"PICTURES", L"FORM1ICON", L"MAINICON"})
-        EXPECT_EQ(Bytes(name, RT_RCDATA).substr(0, 8), std::string_view("\x89PNG\r\n\x1a\n", 8))
-            << std::string(name, name + wcslen(name));
+    for (const wchar_t* name : {L"PICTURES", L"PICTURES_1_25X", L"PICTURES_1_5X", L"PICTURES_2X", L"PICTURES_3X",
+                                L"FORM1ICON", L"MAINICON"})
+        EXPECT_EQ(Bytes(name, RT_RCDATA).substr(0, 2), "BM") << std::string(name, name + wcslen(name));
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 // writes OUTDIR/pictures.png (the six 30 x 30 pictures side by side: the
 // empty tile, then the blue, green, purple, red and yellow ball), the same
 // drawn for screens of each RATIO device pixels per pixel as
-// OUTDIR/pictures@RATIOx.png (60 x 60 each at 2),
-// OUTDIR/form1-icon.png (the window's icon), OUTDIR/MAINICON.png and
-// OUTDIR/kubro.ico (the application's icon), and the application's icon at
-// each SIDE for the desktop's icon theme, as
+// OUTDIR/pictures@RATIOx.png (60 x 60 each at 2), OUTDIR/form1-icon.png (the
+// window's icon) and OUTDIR/MAINICON.png (the application's), each also as
+// a 32-bit .bmp for the Windows build; the application's icon as
+// OUTDIR/kubro.ico at the sizes Windows asks for; and the application's icon
+// at each SIDE for the desktop's icon theme, as
 // OUTDIR/hicolor/SIDExSIDE/apps/kubro.png.
+#include "BitmapFile.h"
 #include "IconFile.h"
 #include "Pictures.h"
 
@@ -49,6 +51,15 @@ bool WriteIco(const QString& path)
     const QByteArray ico = IconFile(images);
     QFile out(path);
     return out.open(QIODevice::WriteOnly) && out.write(ico) == ico.size();
+}
+
+// The picture as OUTDIR/STEM.png, and as OUTDIR/STEM.bmp for Windows.
+bool Save(const QImage& image, const QDir& out, const QString& stem)
+{
+    const QByteArray bitmap = BitmapFile(image);
+    QFile bmp(out.filePath(stem + ".bmp"));
+    return image.save(out.filePath(stem + ".png")) && bmp.open(QIODevice::WriteOnly)
+           && bmp.write(bitmap) == bitmap.size();
 }
 
 bool WriteThemeIcon(const QDir& out, int side)
@@ -96,16 +107,14 @@ int main(int argc, char** argv)
         }
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    bool ok = Strip(DesignSide).save(out.filePath("pictures.png"))
-              && DrawIcon(Icon::Window, DesignSide).save(out.filePath("form1-icon.png"))
-              && DrawIcon(Icon::Application, DesignSide).save(out.filePath("MAINICON.png"))
+    bool ok = Save(Strip(DesignSide), out, "pictures") && Save(DrawIcon(Icon::Window, DesignSide), out, "form1-icon")
+              && Save(DrawIcon(Icon::Application, DesignSide), out, "MAINICON")
               && WriteIco(out.filePath("kubro.ico"));
     // A cell of 30 pixels covers its pixels' device pixels, rounded as the
     // game rounds them: 38 at 1.25, 45 at 1.5.
     for (const QString& ratio : ratios)
         ok = ok
-             && Strip(static_cast<int>(DesignSide * ratio.toDouble() + 0.5))
-                    .save(out.filePath("pictures@" + ratio + "x.png"));
+             && Save(Strip(static_cast<int>(DesignSide * ratio.toDouble() + 0.5)), out, "pictures@" + ratio + "x");
     for (int side : themeSides)
         ok = ok && WriteThemeIcon(out, side);
     if (!ok) {

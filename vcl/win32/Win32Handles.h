@@ -1,6 +1,6 @@
 // Owners of what the Win32 backend takes from the system: GDI objects, icons,
-// device contexts, windows, selections into a device context and COM
-// references, each given back when its owner goes.
+// device contexts, windows and selections into a device context, each given
+// back when its owner goes.
 #pragma once
 
 #include "Win32Api.h"
@@ -47,43 +47,6 @@ public:
 private:
     HDC FDc;
     HGDIOBJ FPrevious;
-};
-
-// One reference to a COM object.
-template <class Interface>
-class ComRef {
-public:
-    ComRef() = default;
-    ~ComRef() { Reset(); }
-    ComRef(ComRef&& other) noexcept : FObject(std::exchange(other.FObject, nullptr)) {}
-    ComRef& operator=(ComRef&& other) noexcept
-    {
-        if (this != &other) {
-            Reset();
-            FObject = std::exchange(other.FObject, nullptr);
-        }
-        return *this;
-    }
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-
-    Interface* Get() const { return FObject; }
-    Interface* operator->() const { return FObject; }
-    explicit operator bool() const { return FObject != nullptr; }
-    // Where a call that hands out a reference puts it.
-    Interface** Receive()
-    {
-        Reset();
-        return &FObject;
-    }
-    void Reset()
-    {
-        if (FObject)
-            std::exchange(FObject, nullptr)->Release();
-    }
-
-private:
-    Interface* FObject = nullptr;
 };
 
 } // namespace vcl::win32

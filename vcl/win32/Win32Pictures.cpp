@@ -1,24 +1,48 @@
-// Pictures from the program's resources through WIC: a decoder over the
-// resource's bytes where they lie, a format converter to 32-bit BGRA, and a
-// scaler for icons.
+// Pictures from the program's resources: bitmap files read in place, and
+// icons, loaded by the system or made from a picture scaled by area.
 #include "Win32Pictures.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vcl::win32 {
 namespace {
 
-std::vector<std::uint32_t> CopyOut(IWICBitmapSource& source, UINT width, UINT height)
+// The picture at side x side pixels, each the average of the part of the
+// picture it covers, weighted by alpha so that no colour of a clear pixel
+// bleeds into the edge; straight alpha, 0xAARRGGBB.
+std::vector<std::uint32_t> ScaledByArea(const platform::Pixels& picture, int side)
 {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    const UINT stride = width * 4;
-    if (FAILED(source.CopyPixels(nullptr, stride, stride * height, reinterpret_cast<BYTE*>(pixels.data()))))
-        pixels.clear();
-    return pixels;
+    std::vector<std::uint32_t> scaled(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    const double across = static_cast<double>(picture.width) / side, down = static_cast<double>(picture.height) / side;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            double weight = 0, alpha = 0, red = 0, green = 0, blue = 0;
+            const double left = x * across, right = (x + 1) * across, top = y * down, bottom = (y + 1) * down;
+            for (int sy = static_cast<int>(top); sy < bottom && sy < picture.height; ++sy)
+                for (int sx = static_cast<int>(left); sx < right && sx < picture.width; ++sx) {
+                    const double part = (std::min<double>(sx + 1, right) - std::max<double>(sx, left))
+                                        * (std::min<double>(sy + 1, bottom) - std::max<double>(sy, top));
+                    const std::uint32_t p = picture.argb[static_cast<std::size_t>(sy) * picture.width + sx];
+                    const double a = (p >> 24) / 255.0;
+                    weight += part;
+                    alpha += part * a;
+                    red += part * a * ((p >> 16) & 0xFF);
+                    green += part * a * ((p >> 8) & 0xFF);
+                    blue += part * a * (p & 0xFF);
+                }
+            if (alpha <= 0)
+                continue;
+            const auto level = [](double v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
+            scaled[static_cast<std::size_t>(y) * side + x] = level(alpha / weight * 255) << 24
+                                                               | level(red / alpha) << 16 | level(green / alpha) << 8
+                                                               | level(blue / alpha);
+        }
+    return scaled;
 }
 
-// A 32-bit icon of straight-alpha BGRA pixels, rows from the top.
-OwnedIcon IconOf(const std::vector<std::uint32_t>& bgra, int side)
+// A 32-bit icon of straight-alpha pixels, rows from the top.
+OwnedIcon IconOf(const std::vector<std::uint32_t>& argb, int side)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -33,50 +57,39 @@ OwnedIcon IconOf(const std::vector<std::uint32_t>& bgra, int side)
     OwnedBitmap mask(CreateBitmap(side, side, 1, 1, nullptr));
     if (!colour || !mask)
         return {};
-    std::memcpy(bits, bgra.data(), bgra.size() * sizeof(bgra[0]));
+    std::memcpy(bits, argb.data(), argb.size() * sizeof(argb[0]));
     ICONINFO parts{TRUE, 0, 0, mask.get(), colour.get()};
     return OwnedIcon(CreateIconIndirect(&parts));
 }
 
 } // namespace
 
-Pictures::Pictures()
-{
-    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(FFactory.Receive()));
-}
-
-ComRef<IWICBitmapSource> Pictures::Decode(const platform::Text& name)
-{
-    ComRef<IWICBitmapSource> none;
-    const HRSRC found = FindResourceW(nullptr, Wide(name), RT_RCDATA);
-    const HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
-    auto* bytes = static_cast<BYTE*>(loaded ? LockResource(loaded) : nullptr);
-    if (!bytes || !FFactory)
-        return none;
-    ComRef<IWICStream> stream;
-    ComRef<IWICBitmapDecoder> decoder;
-    ComRef<IWICBitmapFrameDecode> frame;
-    ComRef<IWICBitmapSource> converted;
-    if (FAILED(FFactory->CreateStream(stream.Receive()))
-        || FAILED(stream->InitializeFromMemory(bytes, SizeofResource(nullptr, found)))
-        || FAILED(FFactory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                                    decoder.Receive()))
-        || FAILED(decoder->GetFrame(0, frame.Receive()))
-        || FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.Get(), converted.Receive())))
-        return none;
-    return converted;
-}
-
 platform::Pixels Pictures::Read(const platform::Text& name)
 {
-    const ComRef<IWICBitmapSource> source = Decode(name);
-    UINT width = 0, height = 0;
-    if (!source || FAILED(source->GetSize(&width, &height)))
+    const HRSRC found = FindResourceW(nullptr, Wide(name), RT_RCDATA);
+    const HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+    const auto* bytes = static_cast<const unsigned char*>(loaded ? LockResource(loaded) : nullptr);
+    const DWORD size = found ? SizeofResource(nullptr, found) : 0;
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER header{};
+    if (!bytes || size < sizeof file + sizeof header)
         return {};
-    // Little-endian BGRA is 0xAARRGGBB.
-    platform::Pixels pixels{static_cast<int>(width), static_cast<int>(height), CopyOut(*source.Get(), width, height)};
-    if (pixels.argb.empty())
+    std::memcpy(&file, bytes, sizeof file);
+    std::memcpy(&header, bytes + sizeof file, sizeof header);
+    const int width = header.biWidth, height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (file.bfType != 0x4D42 || header.biBitCount != 32 || header.biCompression != BI_RGB || width <= 0
+        || height <= 0 || file.bfOffBits > size || (size - file.bfOffBits) / 4 < count)
         return {};
+    // Blue, green, red, alpha in memory is 0xAARRGGBB; rows from the top
+    // where the height says so, else from the bottom.
+    platform::Pixels pixels{width, height, std::vector<std::uint32_t>(count)};
+    for (int y = 0; y < height; ++y) {
+        const int row = header.biHeight < 0 ? y : height - 1 - y;
+        std::memcpy(pixels.argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                    bytes + file.bfOffBits + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4,
+                    static_cast<std::size_t>(width) * 4);
+    }
     return pixels;
 }
 
@@ -84,20 +97,10 @@ OwnedIcon Pictures::Icon(const platform::Text& name, int side)
 {
     if (auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Wide(name), IMAGE_ICON, side, side, 0)))
         return OwnedIcon(icon);
-    const ComRef<IWICBitmapSource> source = Decode(name);
-    // Scaled with premultiplied alpha, so that no colour of a clear pixel
-    // bleeds into the edge, then back to the straight alpha icons hold.
-    ComRef<IWICBitmapSource> premultiplied;
-    ComRef<IWICBitmapScaler> scaler;
-    ComRef<IWICBitmapSource> straight;
-    if (!source || FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, source.Get(), premultiplied.Receive()))
-        || FAILED(FFactory->CreateBitmapScaler(scaler.Receive()))
-        || FAILED(scaler->Initialize(premultiplied.Get(), static_cast<UINT>(side), static_cast<UINT>(side),
-                                     WICBitmapInterpolationModeFant))
-        || FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, scaler.Get(), straight.Receive())))
+    const platform::Pixels picture = Read(name);
+    if (picture.Empty() || side <= 0)
         return {};
-    const std::vector<std::uint32_t> pixels = CopyOut(*straight.Get(), static_cast<UINT>(side), static_cast<UINT>(side));
-    return pixels.empty() ? OwnedIcon() : IconOf(pixels, side);
+    return IconOf(ScaledByArea(picture, side), side);
 }
 
 } // namespace vcl::win32

@@ -54,17 +54,6 @@ int LayerCovering(int device, int dpi)
 
 } // namespace
 
-ComApartment::ComApartment()
-    : FStarted(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
-{
-}
-
-ComApartment::~ComApartment()
-{
-    if (FStarted)
-        CoUninitialize();
-}
-
 WindowClassRegistration::WindowClassRegistration()
 {
     WNDCLASSEXW windowClass{};
@@ -88,12 +77,33 @@ Win32Platform::Win32Platform()
     : FThread(GetCurrentThreadId()), FSystemDpi(SystemDpi()), FMeasuring(CreateCompatibleDC(nullptr)),
       FFonts(FMeasuring.get())
 {
-    // The tooltips of the hints.
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
 }
 
-Win32Platform::~Win32Platform() = default;
+Win32Platform::~Win32Platform()
+{
+    if (FCommonControls)
+        FreeLibrary(FCommonControls);
+}
+
+bool Win32Platform::LoadCommonControls()
+{
+    if (FCommonControls)
+        return true;
+    // The manifest makes this version 6. It is loaded on first use: it is
+    // the largest library the program would load, and a game that nobody
+    // points at "?" never needs it.
+    FCommonControls = LoadLibraryW(L"comctl32.dll");
+    using Initialise = BOOL WINAPI(const INITCOMMONCONTROLSEX*);
+    const FARPROC found = FCommonControls ? GetProcAddress(FCommonControls, "InitCommonControlsEx") : nullptr;
+    const auto initialise = reinterpret_cast<Initialise*>(reinterpret_cast<void (*)()>(found));
+    const INITCOMMONCONTROLSEX tooltips{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    if (!initialise || !initialise(&tooltips)) {
+        if (FCommonControls)
+            FreeLibrary(FCommonControls);
+        FCommonControls = nullptr;
+    }
+    return FCommonControls != nullptr;
+}
 
 std::unique_ptr<platform::Window> Win32Platform::OpenWindow(const platform::WindowStyle& style,
                                                             platform::WindowListener& listener)

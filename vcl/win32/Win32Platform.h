@@ -14,18 +14,6 @@ namespace vcl::win32 {
 
 class Win32Window;
 
-// COM on this thread, for as long as this lives.
-class ComApartment {
-public:
-    ComApartment();
-    ~ComApartment();
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    bool FStarted;
-};
-
 // Our window class, registered for as long as this lives.
 class WindowClassRegistration {
 public:
@@ -61,6 +49,9 @@ public:
     bool Ready() const { return FClass.Registered(); }
 
     static constexpr const wchar_t* WindowClass = L"VclWindow";
+    // The common controls, for the hints' tooltips; false when they cannot
+    // be had.
+    bool LoadCommonControls();
     Fonts& TheFonts() { return FFonts; }
     // The density the layer's pictures are drawn for.
     int PicturesDpi() const { return FSystemDpi; }
@@ -72,7 +63,6 @@ public:
     const std::vector<Win32Window*>& Windows() const { return FWindows; }
 
 private:
-    ComApartment FCom;
     WindowClassRegistration FClass;
     const DWORD FThread;
     // Text is measured at the system's density and given in the layer's
@@ -83,6 +73,7 @@ private:
     Pictures FPictures;
     OwnedIcon FApplicationIcon;
     std::vector<Win32Window*> FWindows;
+    HMODULE FCommonControls = nullptr;
 };
 
 } // namespace vcl::win32

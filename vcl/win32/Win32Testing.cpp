@@ -192,8 +192,10 @@ Pixels Grab(Window& window, const Area& area)
 Text HintShown(Window& window, int x, int y)
 {
     win32::Win32Window& native = Native(window);
-    const HWND tooltip = native.Tooltip();
     MoveTo(native, x, y);
+    const HWND tooltip = native.Tooltip();
+    if (!tooltip)
+        return {};
     // The tooltip shows after the pointer has rested for its delay.
     const auto delay = static_cast<DWORD>(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));
     if (!HandleUntil([tooltip] { return IsWindowVisible(tooltip) != FALSE; }, delay + 1000))

@@ -66,13 +66,6 @@ Win32Window::Win32Window(Win32Platform& platform, const platform::WindowStyle& s
         throw std::runtime_error("cannot create a window");
     Place();
 
-    FTooltip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FWindow.get(), nullptr,
-                                   instance, nullptr));
-    TTTOOLINFOW tool = ToolOf(FWindow.get());
-    tool.lpszText = const_cast<wchar_t*>(L"");
-    SendMessageW(FTooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-
     if (!style.icon.empty()) {
         FSmallIcon = FPlatform.ThePictures().Icon(style.icon, GetSystemMetrics(SM_CXSMICON));
         SendMessageW(FWindow.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.get()));
@@ -176,6 +169,21 @@ void Win32Window::PaintInto(HDC dc, const RECT& dirty)
     FListener.Paint(painter, area);
 }
 
+bool Win32Window::MakeTooltip(HWND window)
+{
+    if (FTooltip)
+        return true;
+    if (!FPlatform.LoadCommonControls())
+        return false;
+    FTooltip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr));
+    TTTOOLINFOW tool = ToolOf(window);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(FTooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return FTooltip != nullptr;
+}
+
 void Win32Window::FollowPointer(HWND window, int x, int y)
 {
     platform::Area area;
@@ -183,6 +191,9 @@ void Win32Window::FollowPointer(HWND window, int x, int y)
     if (hint.empty())
         area = {};
     if (hint == FHint && SameArea(area, FHintArea))
+        return;
+    // The tooltip is made when the pointer first comes to a hint.
+    if (!FTooltip && (hint.empty() || !MakeTooltip(window)))
         return;
     FHint = std::move(hint);
     FHintArea = area;

@@ -25,7 +25,8 @@ public:
     void Invalidate(const platform::Area& area) override;
 
     HWND Handle() const { return FWindow.get(); }
-    // The window's tooltip control, which shows the hints.
+    // The window's tooltip control, which shows the hints; null until the
+    // pointer first comes to one.
     HWND Tooltip() const { return FTooltip.get(); }
     Scale Density() const { return FScale; }
     // The application's icon, for the taskbar and the task switcher.
@@ -42,6 +43,8 @@ private:
     void PaintInto(HDC dc, const RECT& dirty);
     // Points the tooltip at the hint of the area under the pointer.
     void FollowPointer(HWND window, int x, int y);
+    // Makes the tooltip, on the first hint; false when there can be none.
+    bool MakeTooltip(HWND window);
     void Relay(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     Win32Platform& FPlatform;

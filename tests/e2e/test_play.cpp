@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -31,6 +32,43 @@ std::vector<Rgb> ScoreArea(const Shot& shot)
 
 class PlayTest : public GameWindowTest {
 protected:
+    // Reads the window at every chance until it goes, handing each shot to
+    // see; then the game has to end with exit code 0.
+    void WatchToTheEnd(const std::function<void(const Shot&)>& see)
+    {
+        X.WaitFor(
+            [&] {
+                if (!X.WindowExists(Title))
+                    return true;
+                see(X.Capture(Win));
+                return false;
+            },
+            10s);
+        const auto code = X.WaitExit(Pid, 10s);
+        ASSERT_TRUE(code) << "the game did not end";
+        EXPECT_EQ(*code, 0);
+    }
+
+    struct Walk {
+        Move move;
+        int colour = 0;
+    };
+
+    // Plays a move of ten steps or more and waits until its ball has left
+    // its cell; nothing when the board offers no such move or the ball did
+    // not set out.
+    std::optional<Walk> SetOutOnALongWalk()
+    {
+        const BoardCells board = ReadBoard(X.Capture(Win));
+        auto move = LongMove(board, 10);
+        if (!move || !SelectAndMove(X, Win, *move))
+            return std::nullopt;
+        const auto left = [&] { return ReadBoard(X.Capture(Win))[move->from.row][move->from.col] == 0; };
+        if (!X.WaitFor(left, 5s))
+            return std::nullopt;
+        return Walk{*move, board[move->from.row][move->from.col]};
+    }
+
     // The shortest move whose walk takes at least the given number of steps.
     static std::optional<Move> LongMove(const BoardCells& board, std::size_t steps)
     {
@@ -167,26 +205,23 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
 
 TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
 {
-    const BoardCells board = ReadBoard(X.Capture(Win));
-    const auto move = LongMove(board, 10);
-    ASSERT_TRUE(move);
-    const int colour = board[move->from.row][move->from.col];
-    ASSERT_TRUE(SelectAndMove(X, Win, *move));
-    ASSERT_TRUE(X.WaitFor([&] { return ReadBoard(X.Capture(Win))[move->from.row][move->from.col] == 0; }, 5s))
-        << "the ball did not set out";
+    const auto walk = SetOutOnALongWalk();
+    ASSERT_TRUE(walk) << "no walk of ten steps set out";
+    const Move& move = walk->move;
+    const int colour = walk->colour;
     X.ClickAt(Win, 291, 9);
     const auto about = X.FindWindow("О программе . . .", 2s);
     ASSERT_TRUE(about) << "no About box during the walk";
     // The walk stands still while the box is open, short of its end.
     const BoardCells held = ReadBoard(X.Capture(Win));
-    EXPECT_NE(held[move->to.row][move->to.col], colour) << "the walk ended before the box came";
+    EXPECT_NE(held[move.to.row][move.to.col], colour) << "the walk ended before the box came";
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(ReadBoard(X.Capture(Win)), held) << "the walk went on behind the box";
 
     X.Key("Return");
     ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists("О программе . . ."); }, 5s));
     const BoardCells after = ReadBoard(WaitForStill(X, Win, 300ms, 10s));
-    EXPECT_EQ(after[move->to.row][move->to.col], colour) << BoardText(after);
+    EXPECT_EQ(after[move.to.row][move.to.col], colour) << BoardText(after);
     EXPECT_EQ(CountBalls(after), 6) << "the turn ended with its deal";
     CloseAndExpectExitZero();
 }
@@ -207,46 +242,22 @@ TEST_F(PlayTest, NothingThePlayerDoesAfterACloseRequestReachesTheGame)
     std::this_thread::sleep_for(100ms);
     kill(Pid, SIGCONT);
     bool changed = false;
-    X.WaitFor(
-        [&] {
-            if (!X.WindowExists(Title))
-                return true;
-            const Shot shot = X.Capture(Win);
-            changed = changed || ReadBoard(shot) != board || CountFrames(shot) != 0;
-            return false;
-        },
-        10s);
+    WatchToTheEnd([&](const Shot& shot) { changed = changed || ReadBoard(shot) != board || CountFrames(shot) != 0; });
     EXPECT_FALSE(changed) << "a click after the close request reached the game";
-    const auto code = X.WaitExit(Pid, 10s);
-    ASSERT_TRUE(code) << "the game did not end";
-    EXPECT_EQ(*code, 0);
 }
 
 TEST_F(PlayTest, ClosingTheWindowDuringAWalkLetsTheWalkFinishThenEnds)
 {
-    const BoardCells board = ReadBoard(X.Capture(Win));
-    const auto move = LongMove(board, 10);
-    ASSERT_TRUE(move);
-    const int colour = board[move->from.row][move->from.col];
-    ASSERT_TRUE(SelectAndMove(X, Win, *move));
-    // Close once the ball is on its way.
-    ASSERT_TRUE(X.WaitFor([&] { return ReadBoard(X.Capture(Win))[move->from.row][move->from.col] == 0; }, 5s));
+    const auto walk = SetOutOnALongWalk();
+    ASSERT_TRUE(walk) << "no walk of ten steps set out";
+    const Move& move = walk->move;
+    const int colour = walk->colour;
     X.RequestClose(Win);
 
     // The window stays and the ball arrives.
     bool arrived = false;
-    X.WaitFor(
-        [&] {
-            if (!X.WindowExists(Title))
-                return true;
-            arrived = arrived || ReadBoard(X.Capture(Win))[move->to.row][move->to.col] == colour;
-            return false;
-        },
-        10s);
+    WatchToTheEnd([&](const Shot& shot) { arrived = arrived || ReadBoard(shot)[move.to.row][move.to.col] == colour; });
     EXPECT_TRUE(arrived) << "the window went before the walk had finished";
-    const auto code = X.WaitExit(Pid, 10s);
-    ASSERT_TRUE(code) << "the game did not end after its turn";
-    EXPECT_EQ(*code, 0);
 }
 
 } // namespace

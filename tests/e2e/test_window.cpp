@@ -34,16 +34,21 @@ Cell FirstBall(const BoardCells& board)
     return {-1, -1};
 }
 
-TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
+// The window's client area is 300 x 320 and its frame, not just the client
+// area, sits in the middle of the screen.
+void ExpectCentredAtItsSize(XSession& x, Window window)
 {
-    const Rect client = X.ClientRect(Win);
+    const Rect client = x.ClientRect(window);
     EXPECT_EQ(client.width, 300);
     EXPECT_EQ(client.height, 320);
-
-    // The frame, not just the client area, sits in the middle of the screen.
-    const Offset off = OffCentre(X, Win);
+    const Offset off = OffCentre(x, window);
     EXPECT_NEAR(off.across, 0, 1.0);
     EXPECT_NEAR(off.down, 0, 1.0);
+}
+
+TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
+{
+    ExpectCentredAtItsSize(X, Win);
 
     const Shot shot = X.Capture(Win);
     int green = 0;
@@ -172,12 +177,7 @@ TEST_F(CommandLineTest, EveryArgumentIsIgnored)
         if (::testing::Test::HasFatalFailure())
             return;
         EXPECT_FALSE(X.WindowExists("XYZ"));
-        const Rect client = X.ClientRect(Win);
-        EXPECT_EQ(client.width, 300);
-        EXPECT_EQ(client.height, 320);
-        const Offset off = OffCentre(X, Win);
-        EXPECT_NEAR(off.across, 0, 1.0);
-        EXPECT_NEAR(off.down, 0, 1.0);
+        ExpectCentredAtItsSize(X, Win);
         // Mirrored, the box would show its icon at the right.
         X.ClickAt(Win, QuestionX, QuestionY);
         const auto about = X.FindWindow(AboutTitle, 5s);

@@ -76,13 +76,7 @@ std::vector<std::uint32_t> IconPixels(HICON icon, int side)
 {
     ICONINFO parts{};
     GetIconInfo(icon, &parts);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = side;
-    info.bmiHeader.biHeight = -side;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = vcl::win32::TopDown32(side, side);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
     const HDC dc = CreateCompatibleDC(nullptr);
     GetDIBits(dc, parts.hbmColor, 0, static_cast<UINT>(side), pixels.data(), &info, DIB_RGB_COLORS);

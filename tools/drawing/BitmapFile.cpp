@@ -1,24 +1,9 @@
 // Writes a 32-bit bitmap file, rows from the top, alpha kept.
 #include "BitmapFile.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
 
 namespace drawing {
-namespace {
-
-void Put16(QByteArray& out, quint16 v)
-{
-    v = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&v), 2);
-}
-
-void Put32(QByteArray& out, quint32 v)
-{
-    v = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&v), 4);
-}
-
-} // namespace
 
 QByteArray BitmapFile(const QImage& source)
 {

@@ -1,25 +1,14 @@
 // Writes the icon directory and its images in the layout Windows reads.
 #include "IconFile.h"
 
+#include "LittleEndian.h"
+
 #include <QBuffer>
-#include <QtEndian>
 
 namespace drawing {
 namespace {
 
 constexpr int PngFrom = 256;
-
-void Put16(QByteArray& out, quint16 v)
-{
-    v = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&v), 2);
-}
-
-void Put32(QByteArray& out, quint32 v)
-{
-    v = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&v), 4);
-}
 
 QByteArray Png(const QImage& image)
 {

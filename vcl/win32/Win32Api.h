@@ -41,4 +41,18 @@ inline platform::Text TextOf(const std::wstring& text)
     return TextOf(text.data(), text.size());
 }
 
+// How a picture of width x height 32-bit pixels, rows from the top, is
+// described to GDI.
+inline BITMAPINFO TopDown32(int width, int height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 } // namespace vcl::win32

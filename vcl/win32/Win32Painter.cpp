@@ -37,13 +37,7 @@ void DcPainter::Clip(RECT clip)
 
 void DcPainter::PaintPixels(int x, int y, int width, int height, const std::uint32_t* rgb)
 {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // rows from the top
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDown32(width, height);
     // The picture's corner where the layer's pixel starts; its size in this
     // window's device pixels, the same as its own unless the window shows on
     // a monitor of another density than the pictures were drawn for.

@@ -44,13 +44,7 @@ std::vector<std::uint32_t> ScaledByArea(const platform::Pixels& picture, int sid
 // A 32-bit icon of straight-alpha pixels, rows from the top.
 OwnedIcon IconOf(const std::vector<std::uint32_t>& argb, int side)
 {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = side;
-    info.bmiHeader.biHeight = -side;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDown32(side, side);
     void* bits = nullptr;
     OwnedBitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     // The alpha decides; the mask only has to be there.

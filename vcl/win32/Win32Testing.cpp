@@ -165,13 +165,7 @@ Pixels Grab(Window& window, const Area& area)
     const int width = client.right, height = client.bottom;
     if (IsRectEmpty(&wanted) || width <= 0 || height <= 0)
         return {};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = win32::TopDown32(width, height);
     void* bits = nullptr;
     const win32::OwnedBitmap picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     const win32::OwnedDc dc(CreateCompatibleDC(nullptr));

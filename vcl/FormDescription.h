@@ -57,6 +57,8 @@ struct TFormDescription {
     TPosition Position = poDesigned;
     int Left = 0, Top = 0;
     TColor Color = clWhite;
+    // The window's own font, as the form resource gives it; nothing draws
+    // with it, as every label has a font of its own.
     TFont Font;
     // The name of the window's icon in the program's resources.
     String Icon;

@@ -7,7 +7,7 @@
 namespace platform = vcl::platform;
 
 TForm::TForm(TComponent* owner, const TFormDescription& description)
-    : TWinControl(owner), FCaption(description.Caption), FFont(description.Font)
+    : TWinControl(owner), FCaption(description.Caption)
 {
     SetName(description.Name);
     platform::WindowStyle style;

@@ -12,7 +12,6 @@ public:
     ~TForm() override;
 
     const String& Caption() const { return FCaption; }
-    const TFont& Font() const { return FFont; }
     int ClientWidth() const;
     int ClientHeight() const;
     bool Visible() const;
@@ -53,7 +52,6 @@ private:
     bool TakesInput() const override;
 
     String FCaption;
-    TFont FFont;
 };
 
 enum {

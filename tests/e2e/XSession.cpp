@@ -417,16 +417,7 @@ Shot XSession::Capture(Window window)
 
 void XSession::Sync()
 {
-    if (!FTogether)
-        XSync(FDisplay, False);
-}
-
-void XSession::Together(const std::function<void()>& actions)
-{
-    FTogether = true;
-    actions();
-    FTogether = false;
-    Sync();
+    XSync(FDisplay, False);
 }
 
 void XSession::MovePointer(int x, int y)
@@ -451,11 +442,9 @@ void XSession::ClickAt(Window window, int x, int y)
 {
     const Rect r = ClientRect(window);
     MovePointer(r.x + x, r.y + y);
-    if (!FTogether)
-        std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(5ms);
     Press();
-    if (!FTogether)
-        std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(5ms);
     Release();
 }
 

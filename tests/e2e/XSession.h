@@ -91,9 +91,6 @@ public:
     void Key(const std::string& keysym);
     // A close request as the window manager's close button sends it.
     void RequestClose(Window window);
-    // What the actions send goes to the server as one burst, with no pause
-    // between, so the program finds it all waiting at once.
-    void Together(const std::function<void()>& actions);
 
     // The window the window manager says is active.
     Window ActiveWindow();
@@ -112,7 +109,6 @@ public:
 private:
     void Sync();
 
-    bool FTogether = false;
     pid_t FServer = -1;
     pid_t FWindowManager = -1;
     std::vector<pid_t> FLaunched;

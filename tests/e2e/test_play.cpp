@@ -234,11 +234,9 @@ TEST_F(PlayTest, NothingThePlayerDoesAfterACloseRequestReachesTheGame)
     // The request and both clicks of a move wait for the program together:
     // it is stopped while they are sent.
     kill(Pid, SIGSTOP);
-    X.Together([&] {
-        X.RequestClose(Win);
-        X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
-        X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
-    });
+    X.RequestClose(Win);
+    X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
+    X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
     std::this_thread::sleep_for(100ms);
     kill(Pid, SIGCONT);
     bool changed = false;

@@ -1,7 +1,11 @@
 // Message boxes as a player meets them: place, icon and lines of text.
 #include "Boxes.h"
 
+#include "Player.h"
+
 #include <algorithm>
+
+using namespace std::chrono_literals;
 
 namespace e2e {
 
@@ -19,6 +23,12 @@ Offset OffCentre(XSession& x, Window window)
     const Rect frame = x.FrameRect(window);
     const Rect screen = x.ScreenRect();
     return {frame.x + frame.width / 2.0 - screen.width / 2.0, frame.y + frame.height / 2.0 - screen.height / 2.0};
+}
+
+Shot PaintedBox(XSession& x, Window box)
+{
+    x.WaitFor([&] { return ShowsIcon(x.Capture(box)); }, 2s);
+    return WaitForStill(x, box, 200ms, 3s);
 }
 
 bool ShowsIcon(const Shot& box)

@@ -13,6 +13,10 @@ struct Offset {
 };
 Offset OffCentre(XSession& x, Window window);
 
+// The box once it is painted: its icon drawn and the picture holding still,
+// since a toolkit may paint the icon, the text and the button in turn.
+Shot PaintedBox(XSession& x, Window box);
+
 // Whether the left part of the box, where an icon goes, shows one: colours
 // that neither the box's background nor its text have.
 bool ShowsIcon(const Shot& box);

@@ -32,8 +32,9 @@ TEST(ProgramEntry, ShowsWhatEscapesInTheStopBoxAndEndsWithZero)
         const auto box = x.FindWindow(c.program, 20s);
         ASSERT_TRUE(box) << "no exception box";
         EXPECT_FALSE(x.WindowExists("Кубро")) << "the window that failed to build is shown";
-        EXPECT_TRUE(x.WaitFor([&] { return ShowsIcon(x.Capture(*box)); }, 2s)) << "no icon in the box";
-        EXPECT_EQ(TextLines(x.Capture(*box)), c.lines);
+        const Shot shown = PaintedBox(x, *box);
+        EXPECT_TRUE(ShowsIcon(shown)) << "no icon in the box";
+        EXPECT_EQ(TextLines(shown), c.lines);
         x.Key("Return");
         const auto code = x.WaitExit(pid, 10s);
         ASSERT_TRUE(code) << "the program did not end after the box";

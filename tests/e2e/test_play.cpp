@@ -178,8 +178,9 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     // The box in the middle of the screen, with its icon and one line; a
     // close request while it is open goes nowhere.
     ExpectCentredBox(X, *box);
-    EXPECT_TRUE(ShowsIcon(X.Capture(*box))) << "no icon in the box";
-    EXPECT_EQ(TextLines(X.Capture(*box)), 1);
+    const Shot shown = PaintedBox(X, *box);
+    EXPECT_TRUE(ShowsIcon(shown)) << "no icon in the box";
+    EXPECT_EQ(TextLines(shown), 1);
     X.RequestClose(Win);
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";

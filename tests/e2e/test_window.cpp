@@ -118,8 +118,9 @@ TEST_F(WindowTest, TheAboutBoxSaysWhoMadeTheGameInTheMiddleAndBlocksTheBoardAndC
     const auto about = X.FindWindow(AboutTitle, 5s);
     ASSERT_TRUE(about) << "no About box";
     ExpectCentredBox(X, *about);
-    EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 2s)) << "no icon in the box";
-    EXPECT_EQ(TextLines(X.Capture(*about)), 2) << "the game's name, then the credit line";
+    const Shot shown = PaintedBox(X, *about);
+    EXPECT_TRUE(ShowsIcon(shown)) << "no icon in the box";
+    EXPECT_EQ(TextLines(shown), 2) << "the game's name, then the credit line";
 
     // The box is open: the board, the "?" and the close button do nothing.
     X.ClickAt(Win, CellX(ball.col), CellY(ball.row));

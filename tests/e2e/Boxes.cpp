@@ -4,6 +4,7 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace std::chrono_literals;
 
@@ -23,6 +24,28 @@ Offset OffCentre(XSession& x, Window window)
     const Rect frame = x.FrameRect(window);
     const Rect screen = x.ScreenRect();
     return {frame.x + frame.width / 2.0 - screen.width / 2.0, frame.y + frame.height / 2.0 - screen.height / 2.0};
+}
+
+bool FramedInTheMiddle(XSession& x, Window window)
+{
+    if (x.FrameExtents(window).size() != 4)
+        return false;
+    const Offset off = OffCentre(x, window);
+    return std::abs(off.across) <= 1 && std::abs(off.down) <= 1;
+}
+
+bool PressReturnIn(XSession& x, Window box)
+{
+    const auto active = [&] { return x.ActiveWindow() == box; };
+    // A click on the main window behind a box may have given that the
+    // keyboard: a player then clicks the box first, above its text.
+    if (!x.WaitFor(active, 2s)) {
+        x.ClickAt(box, x.ClientRect(box).width / 2, 4);
+        if (!x.WaitFor(active, 5s))
+            return false;
+    }
+    x.Key("Return");
+    return true;
 }
 
 Shot PaintedBox(XSession& x, Window box)

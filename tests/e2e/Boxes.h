@@ -13,6 +13,17 @@ struct Offset {
 };
 Offset OffCentre(XSession& x, Window window);
 
+// Whether the window has found its place: framed by the window manager,
+// the frame in the middle of the screen within a pixel. A window that
+// centres itself gets there only after it shows.
+bool FramedInTheMiddle(XSession& x, Window window);
+
+// Presses Return in the box as a player does: once the box has the
+// keyboard, which the window manager tells by making it the active window,
+// clicking the box to give it the keyboard if need be. False, and no key
+// pressed, when it never gets it.
+bool PressReturnIn(XSession& x, Window box);
+
 // The box once it is painted: its icon drawn and the picture holding still,
 // since a toolkit may paint the icon, the text and the button in turn.
 Shot PaintedBox(XSession& x, Window box);

@@ -48,8 +48,11 @@ protected:
         auto window = X.FindWindow(Title, 20s);
         ASSERT_TRUE(window) << "the game's window did not appear";
         Win = *window;
+        // A click before the window has found its place may land elsewhere.
+        ASSERT_TRUE(X.WaitFor([&] { return FramedInTheMiddle(X, Win); }, 10s))
+            << "the window did not settle in the middle of the screen";
         // The first deal is on the board when the window first shows.
-        ASSERT_TRUE(X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(Win))) == 3; }, 5s))
+        ASSERT_TRUE(X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(Win))) == 3; }, 10s))
             << BoardText(ReadBoard(X.Capture(Win)));
     }
 

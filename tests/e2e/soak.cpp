@@ -3,6 +3,7 @@
 // message, until at least KUBRO_SOAK_EVENTS pointer events (2000 by default)
 // have gone in and a game has been lost; then a real close request, and the
 // game must end with exit code 0. Not part of the test run: tools/soak.
+#include "Boxes.h"
 #include "Player.h"
 #include "XSession.h"
 
@@ -40,17 +41,17 @@ TEST(Soak, ThousandsOfRealClicksIncludingDuringWalksAndAtTheLoss)
 
     while (events < target || losses == 0) {
         ASSERT_TRUE(x.Running(pid)) << "the game ended by itself, seed " << seed;
-        if (x.WindowExists("О программе . . .")) {
+        if (const auto about = x.FindWindow("О программе . . .", 0ms)) {
             // A click during a turn may land on "?".
-            x.Key("Return");
+            ASSERT_TRUE(PressReturnIn(x, *about)) << "seed " << seed;
             ASSERT_TRUE(x.WaitFor([&] { return !x.WindowExists("О программе . . ."); }, 5s));
             continue;
         }
-        if (x.WindowExists("Ай ай ай . . .")) {
+        if (const auto loss = x.FindWindow("Ай ай ай . . .", 0ms)) {
             // Clicks on the board while the box is open.
             click(CellX(below(10)), CellY(below(10)));
             std::this_thread::sleep_for(50ms);
-            x.Key("Return");
+            ASSERT_TRUE(PressReturnIn(x, *loss)) << "seed " << seed;
             ASSERT_TRUE(x.WaitFor([&] { return !x.WindowExists("Ай ай ай . . ."); }, 5s));
             ++losses;
             const BoardCells fresh = ReadBoard(WaitForStill(x, win, 150ms, 5s));

@@ -35,7 +35,7 @@ TEST(ProgramEntry, ShowsWhatEscapesInTheStopBoxAndEndsWithZero)
         const Shot shown = PaintedBox(x, *box);
         EXPECT_TRUE(ShowsIcon(shown)) << "no icon in the box";
         EXPECT_EQ(TextLines(shown), c.lines);
-        x.Key("Return");
+        ASSERT_TRUE(PressReturnIn(x, *box)) << "the box never took the keyboard";
         const auto code = x.WaitExit(pid, 10s);
         ASSERT_TRUE(code) << "the program did not end after the box";
         EXPECT_EQ(*code, 0);

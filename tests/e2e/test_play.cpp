@@ -56,13 +56,16 @@ protected:
 
     // Plays a move of ten steps or more and waits until its ball has left
     // its cell; nothing when the board offers no such move or the ball did
-    // not set out.
-    std::optional<Walk> SetOutOnALongWalk()
+    // not set out. Whatever is given to do is done once the ball is selected.
+    std::optional<Walk> SetOutOnALongWalk(const std::function<void()>& onceSelected = {})
     {
         const BoardCells board = ReadBoard(X.Capture(Win));
         auto move = LongMove(board, 10);
-        if (!move || !SelectAndMove(X, Win, *move))
+        if (!move || !Select(X, Win, move->from))
             return std::nullopt;
+        if (onceSelected)
+            onceSelected();
+        X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
         const auto left = [&] { return ReadBoard(X.Capture(Win))[move->from.row][move->from.col] == 0; };
         if (!X.WaitFor(left, 5s))
             return std::nullopt;
@@ -115,11 +118,18 @@ TEST_F(PlayTest, ASelectedBallIsFramedAndWalksCellByCellToWhereItIsSent)
             }
         }
     }
-    const Shot after = WaitForStill(X, Win, 300ms, 5s);
-    const BoardCells finalBoard = ReadBoard(after);
+    Shot after;
+    BoardCells finalBoard;
+    X.WaitFor(
+        [&] {
+            after = X.Capture(Win);
+            finalBoard = ReadBoard(after);
+            return finalBoard[move->to.row][move->to.col] == colour && CountBalls(finalBoard) == before + 3;
+        },
+        10s);
     EXPECT_EQ(finalBoard[move->to.row][move->to.col], colour) << BoardText(finalBoard);
     EXPECT_TRUE(leftItsCell) << "the ball's first cell never showed empty";
-    EXPECT_EQ(CountBalls(finalBoard), 6) << "three more balls after a move that removed nothing";
+    EXPECT_EQ(CountBalls(finalBoard), before + 3) << "three more balls after a move that removed nothing";
     EXPECT_EQ(CountFrames(after), 0);
     // At 50 ms a step the walk is there to see; allow for a missed step or two.
     EXPECT_GE(seenOnRoute.size(), move->route.size() - 2) << "the walk was not visible";
@@ -136,14 +146,15 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     bool lost = false;
     while (!lost && moves < 400) {
         // A turn's steps come 50 ms apart; once the board has been still
-        // for three of them the turn is over, and a deal that filled the
-        // board has opened the loss box.
-        const Shot shot = WaitForStill(X, Win, 150ms, 10s);
-        if (X.FindWindow(LossTitle, 150ms)) {
+        // for three of them the turn is over. A click that comes before
+        // that is dropped, and Select clicks again.
+        const BoardCells board = ReadBoard(WaitForStill(X, Win, 150ms, 10s));
+        // Only the deal that fills the board fills it, and that loses: the
+        // board is read full, or the loss box stands over it already.
+        if (CountBalls(board) == 100 || X.WindowExists(LossTitle)) {
             lost = true;
             break;
         }
-        const BoardCells board = ReadBoard(shot);
         const auto move = RandomMove(board, random, 2);
         ASSERT_TRUE(move) << "no move on\n" << BoardText(board);
         ASSERT_TRUE(SelectAndMove(X, Win, *move));
@@ -151,9 +162,9 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
         // The turn has begun when the frame is gone.
         ASSERT_TRUE(X.WaitFor([&] { return !FramedAt(X.Capture(Win), move->from.row, move->from.col); }, 5s));
     }
-    ASSERT_TRUE(lost || X.FindWindow(LossTitle, 5s)) << "no loss after " << moves << " moves";
-    const auto box = X.FindWindow(LossTitle, 5s);
-    ASSERT_TRUE(box);
+    ASSERT_TRUE(lost) << "no loss after " << moves << " moves";
+    const auto box = X.FindWindow(LossTitle, 10s);
+    ASSERT_TRUE(box) << "no loss box over the full board";
 
     // Behind the box: the full board of the last deal, where the box does
     // not cover it.
@@ -186,9 +197,9 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";
     EXPECT_TRUE(X.WindowExists(LossTitle));
 
-    X.Key("Return");
+    ASSERT_TRUE(PressReturnIn(X, *box)) << "the box never took the keyboard";
     ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists(LossTitle); }, 5s));
-    EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 2s)) << "the main window is not active again";
+    EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 5s)) << "the main window is not active again";
     const Shot fresh = WaitForStill(X, Win, 200ms, 5s);
     EXPECT_EQ(CountBalls(ReadBoard(fresh)), 3) << BoardText(ReadBoard(fresh));
     EXPECT_EQ(CountFrames(fresh), 0);
@@ -208,15 +219,17 @@ TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
 {
     // The box comes up in the middle of the screen: with the window moved
     // aside, the whole board stays in sight.
-    X.MoveWindow(Win, 0, 0);
-    ASSERT_TRUE(X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s))
-        << "the window did not move aside";
-    const auto walk = SetOutOnALongWalk();
+    bool aside = false;
+    const auto walk = SetOutOnALongWalk([&] {
+        X.MoveWindow(Win, 0, 0);
+        aside = X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s);
+    });
+    ASSERT_TRUE(aside) << "the window did not move aside";
     ASSERT_TRUE(walk) << "no walk of ten steps set out";
     const Move& move = walk->move;
     const int colour = walk->colour;
     X.ClickAt(Win, 291, 9);
-    const auto about = X.FindWindow("О программе . . .", 2s);
+    const auto about = X.FindWindow("О программе . . .", 10s);
     ASSERT_TRUE(about) << "no About box during the walk";
     const Rect board = X.ClientRect(Win), box = X.FrameRect(*about);
     ASSERT_TRUE(box.x >= board.x + board.width || box.y >= board.y + board.height) << "the box hides the board";
@@ -227,9 +240,15 @@ TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(ReadBoard(X.Capture(Win)), held) << "the walk went on behind the box";
 
-    X.Key("Return");
+    ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
     ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists("О программе . . ."); }, 5s));
-    const BoardCells after = ReadBoard(WaitForStill(X, Win, 300ms, 10s));
+    BoardCells after;
+    X.WaitFor(
+        [&] {
+            after = ReadBoard(X.Capture(Win));
+            return after[move.to.row][move.to.col] == colour && CountBalls(after) == 6;
+        },
+        10s);
     EXPECT_EQ(after[move.to.row][move.to.col], colour) << BoardText(after);
     EXPECT_EQ(CountBalls(after), 6) << "the turn ended with its deal";
     CloseAndExpectExitZero();

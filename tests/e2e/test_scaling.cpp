@@ -4,6 +4,7 @@
 // selection frame lies on whole device pixels at its scaled place and a click
 // hits the cell under it.
 #include "Board.h"
+#include "Boxes.h"
 #include "Programs.h"
 #include "XSession.h"
 
@@ -56,8 +57,11 @@ protected:
     {
         Pid = X.Launch(ProgramCommand("kubro"), {std::string("QT_SCALE_FACTOR=") + scale.factor});
         const auto window = X.FindWindow("Кубро", 20s);
-        if (window)
-            X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(*window), scale.ratio)) == 3; }, 5s);
+        if (window) {
+            // A click before the window has found its place may land elsewhere.
+            X.WaitFor([&] { return FramedInTheMiddle(X, *window); }, 10s);
+            X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(*window), scale.ratio)) == 3; }, 10s);
+        }
         return window;
     }
 

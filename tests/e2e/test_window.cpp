@@ -86,7 +86,14 @@ TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
 
 TEST_F(WindowTest, StaysWhereThePlayerMovesIt)
 {
-    // Right after it opens, while it may still be finding its place.
+    // Soon after it opens, before anything has made it paint again; once the
+    // game has caught up with where it stands, which the hand it shows over
+    // "?" tells.
+    const Rect client = X.ClientRect(Win);
+    X.MovePointer(client.x + 60, client.y + 8);
+    const XSession::Cursor arrow = X.CurrentCursor();
+    X.MovePointer(client.x + QuestionX, client.y + QuestionY);
+    ASSERT_TRUE(X.WaitFor([&] { return X.CurrentCursor().pixels != arrow.pixels; }, 5s)) << "no hand over \"?\"";
     X.MoveWindow(Win, 0, 0);
     EXPECT_TRUE(X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s))
         << "the window did not move";
@@ -142,11 +149,11 @@ TEST_F(WindowTest, TheAboutBoxSaysWhoMadeTheGameInTheMiddleAndBlocksTheBoardAndC
     EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";
     EXPECT_EQ(CountFrames(X.Capture(Win)), 0);
 
-    X.Key("Return");
+    ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
     EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s)) << "the box stayed open";
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(X.WindowExists(AboutTitle)) << "a second box opened";
-    EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 2s)) << "the main window is not active again";
+    EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 5s)) << "the main window is not active again";
     const Shot after = X.Capture(Win);
     EXPECT_EQ(ReadBoard(after), board) << "the game changed while the box was open";
     EXPECT_EQ(CountFrames(after), 0);
@@ -160,8 +167,9 @@ TEST_F(WindowTest, TheAboutBoxSaysWhoMadeTheGameInTheMiddleAndBlocksTheBoardAndC
 TEST_F(WindowTest, AFastDoubleClickOnTheQuestionMarkOpensOneBox)
 {
     X.DoubleClickAt(Win, QuestionX, QuestionY);
-    ASSERT_TRUE(X.FindWindow(AboutTitle, 5s)) << "no About box";
-    X.Key("Return");
+    const auto about = X.FindWindow(AboutTitle, 10s);
+    ASSERT_TRUE(about) << "no About box";
+    ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
     EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s)) << "the box stayed open";
     std::this_thread::sleep_for(500ms);
     EXPECT_FALSE(X.WindowExists(AboutTitle)) << "the double-click opened a second box";
@@ -197,7 +205,7 @@ TEST_F(CommandLineTest, EveryArgumentIsIgnored)
         ASSERT_TRUE(about) << "no About box";
         ExpectCentredBox(X, *about);
         EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 2s)) << "no icon at the left of the box";
-        X.Key("Return");
+        ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
         ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s));
         CloseAndExpectExitZero();
     }

@@ -9,6 +9,7 @@ const port = 8765;
 export default defineConfig({
     testDir: '.',
     testMatch: '*.spec.mjs',
+    outputDir: `${build}/test-results`,
     workers: 1,
     retries: 0,
     timeout: 90_000,

@@ -107,6 +107,10 @@ void WebPlatform::ShowBox(const platform::Text& text, const platform::Text& capt
     case platform::BoxIcon::Information: shown = 3; break;
     case platform::BoxIcon::None: break;
     }
+    // What the windows have to show is painted before the box opens, as a
+    // desktop's box loop paints the windows behind it.
+    while (PaintOne()) {
+    }
     page::ShowBox(Utf8(text), Utf8(caption), shown);
 }
 

@@ -38,6 +38,9 @@ test('the first deal under the header, in a page titled Кубро, the header i
     expect(shown.header[Navy]).toBeGreaterThan(40);
     expect(shown.header[Maroon]).toBeGreaterThan(4);
     expect(await page.evaluate(() => document.fonts.check('bold 13px "Kubro Header"'))).toBe(true);
+    // The README's picture of the page, when asked for.
+    if (process.env.KUBRO_SCREENSHOT_WEB)
+        await page.screenshot({path: process.env.KUBRO_SCREENSHOT_WEB});
 });
 
 test('only the question mark shows the hand and the hint', async ({page}) => {

@@ -26,7 +26,7 @@ export default defineConfig({
         },
     },
     webServer: {
-        command: `node serve.mjs ${build} ${port}`,
+        command: `node ../../tools/serve.mjs ${build} ${port}`,
         url: `http://127.0.0.1:${port}/site/index.html`,
         reuseExistingServer: false,
         timeout: 30_000,

@@ -41,7 +41,7 @@ EM_JS(void, vcl_show, (int window, int shown, const char* title), {
 });
 
 EM_JS(void, vcl_hand, (int window, int hand), {
-    Vcl.canvases.get(window).style.cursor = hand ? 'pointer' : '';
+    Vcl.canvases.get(window).style.cursor = hand ? 'pointer' : 'auto';
 });
 
 EM_JS(void, vcl_hint, (int window, const char* hint), {

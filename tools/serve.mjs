@@ -1,7 +1,8 @@
-// A static web server for the page on 127.0.0.1 only, compressing with gzip
-// what a browser accepts so, as hosting would: node serve.mjs FOLDER PORT.
+// A static web server for the page on 127.0.0.1 only, as hosting serves it:
+// gzip where the browser accepts it, and "not modified" for a file the
+// browser holds already. node serve.mjs FOLDER PORT.
 import {createServer} from 'node:http';
-import {readFile} from 'node:fs/promises';
+import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
@@ -22,15 +23,21 @@ const server = createServer(async (request, response) => {
         response.writeHead(403).end();
         return;
     }
-    let body;
+    let body, modified;
     try {
+        modified = (await stat(file)).mtime.toUTCString();
         body = await readFile(file);
     } catch {
         response.writeHead(404).end();
         return;
     }
     const type = extname(file);
-    const headers = {'Content-Type': types[type] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
+    const headers = {'Content-Type': types[type] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+                     'Last-Modified': modified};
+    if (request.headers['if-modified-since'] === modified) {
+        response.writeHead(304, headers).end();
+        return;
+    }
     if (compressible.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         body = gzipSync(body, {level: 9});
         headers['Content-Encoding'] = 'gzip';

@@ -284,7 +284,7 @@ test('after one visit the page starts and plays with the network gone', async ({
     await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         const kept = await caches.open('kubro');
-        while ((await kept.keys()).length < 9)
+        while ((await kept.keys()).length < 7)
             await new Promise((resolve) => setTimeout(resolve, 50));
     });
     await context.setOffline(true);

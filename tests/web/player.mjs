@@ -12,7 +12,7 @@ export const canvas = (page) => page.locator('#windows canvas');
 // What the window shows now: the board (0 empty, 1 to 5 a ball's colour),
 // the framed cells, the device pixels per pixel, the header's colours and
 // the score's pixels. Runs in the page (see openGame).
-function readWindow() {
+export function readWindow() {
     const centres = [[168, 206, 141], [27, 73, 138], [83, 165, 21], [164, 20, 164], [189, 20, 20], [238, 204, 20]];
     const shown = document.querySelector('#windows canvas');
     if (!shown)

@@ -30,7 +30,7 @@ EM_JS(void, vcl_open, (int window, int width, int height, const char* background
 EM_JS(void, vcl_close, (int window), {
     var canvas = Vcl.canvases.get(window);
     if (canvas)
-        canvas.remove();
+        canvas.vclClose();
     Vcl.canvases.delete(window);
 });
 

@@ -64,13 +64,18 @@ var Vcl = {
             Vcl.push({kind: kind, window: id, x: p.x, y: p.y});
         });
         // The release goes to the window that took the press, wherever it is.
-        window.addEventListener('mouseup', function(event) {
+        var released = function(event) {
             if (event.button !== 0 || !held)
                 return;
             held = false;
             var p = at(event);
             Vcl.push({kind: Vcl.Kind.Release, window: id, x: p.x, y: p.y});
-        });
+        };
+        window.addEventListener('mouseup', released);
+        canvas.vclClose = function() {
+            window.removeEventListener('mouseup', released);
+            canvas.remove();
+        };
         canvas.addEventListener('mousemove', function(event) {
             var p = at(event);
             Vcl.push({kind: Vcl.Kind.Move, window: id, x: p.x, y: p.y});

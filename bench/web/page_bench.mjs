@@ -49,12 +49,16 @@ try {
     }
     console.log(`  total to play: ${totals.play}; with the icons of an installed app: ${totals.play + totals.install}`);
 
-    // First contentful paint after a reload, the two pages in turns.
-    const pages = {game: 'site/index.html', empty: 'empty_canvas.html'};
-    const paints = {game: [], empty: []};
+    // First contentful paint after a reload, the pages in turns: the game
+    // as a player reloads it, answered by its service worker; the game with
+    // its service worker kept out, fetched from the server as on a first
+    // visit; the empty canvas page, which has none.
+    const pages = {game: 'site/index.html', unkept: 'site/index.html', empty: 'empty_canvas.html'};
+    const paints = {game: [], unkept: [], empty: []};
     const opened = {};
     for (const [name, path] of Object.entries(pages)) {
-        const context = await browser.newContext({viewport: {width: 480, height: 480}});
+        const context = await browser.newContext({viewport: {width: 480, height: 480},
+                                                  serviceWorkers: name === 'unkept' ? 'block' : 'allow'});
         opened[name] = await context.newPage();
         await opened[name].goto(base + path);
         await opened[name].waitForFunction(() => document.querySelector('#windows canvas:not([hidden])'));
@@ -66,9 +70,10 @@ try {
             await opened[name].reload();
             paints[name].push(await (await firstPaint(opened[name])).jsonValue());
         }
-    const game = median(paints.game), empty = median(paints.empty);
+    const game = median(paints.game), unkept = median(paints.unkept), empty = median(paints.empty);
     console.log(`first paint after a reload (median of ${reloads}): game ${game.toFixed(1)} ms, ` +
-        `empty canvas page ${empty.toFixed(1)} ms, ratio ${(game / empty).toFixed(2)}`);
+        `game without its service worker ${unkept.toFixed(1)} ms, empty canvas page ${empty.toFixed(1)} ms; ` +
+        `ratios ${(game / empty).toFixed(2)} and ${(unkept / empty).toFixed(2)}`);
 
     // The main thread's script while the game waits for the player.
     const session = await opened.game.context().newCDPSession(opened.game);

@@ -105,7 +105,8 @@ export async function clickAt(page, x, y) {
 export const clickCell = (page, cell) => clickAt(page, cell[1] * CellSide + 15, Header + cell[0] * CellSide + 15);
 export const QuestionMark = [291, 10];
 
-// The page with the game's first deal painted.
+// The page with the game's first deal painted; the reader of the window goes
+// into the page before the game's own script.
 export async function openGame(page, path = 'site/index.html') {
     await page.addInitScript({content: `window.kubroRead = ${readWindow.toString()};`});
     await page.goto(path);

@@ -1,6 +1,7 @@
 // The page played from the player's side: what it shows at first, the frame,
 // the walk and the deal, the boxes, double-clicks and clicks during a walk,
-// a whole game to its loss, the exception box, 200 % and a reload offline.
+// a whole game to its loss, the exception box, 200 %, a zoom change and a
+// reload offline.
 import {test, expect} from '@playwright/test';
 
 import {
@@ -277,6 +278,27 @@ test.describe('at 200 %', () => {
         const ball = moves(shown.board)[0].from;
         await select(page, ball);
     });
+});
+
+test('a zoom change keeps the game: the same board and selection, and clicks still hit their cells', async ({page}) => {
+    await openGame(page);
+    const board = (await look(page)).board;
+    const move = moves(board)[0];
+    await select(page, move.from);
+    // The page zoomed to 200 %, as the browser's zoom or a move to another
+    // screen does.
+    const session = await page.context().newCDPSession(page);
+    await session.send('Emulation.setDeviceMetricsOverride',
+        {width: 480, height: 480, deviceScaleFactor: 2, mobile: false});
+    await expect.poll(() => page.evaluate(() => devicePixelRatio)).toBe(2);
+    const size = await canvas(page).boundingBox();
+    expect([size.width, size.height]).toEqual([Width, Height]);
+    const shown = await look(page);
+    expect(shown.board).toEqual(board);
+    expect(shown.frames).toEqual([move.from]);
+    await clickCell(page, move.to);
+    await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
+    expect((await still(page))[move.to[0]][move.to[1]]).toBe(board[move.from[0]][move.from[1]]);
 });
 
 test('after one visit the page starts and plays with the network gone', async ({page, context}) => {

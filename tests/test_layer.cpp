@@ -274,7 +274,7 @@ TEST_F(LayerTest, AClickIsAReleaseOverTheControlThatTookThePress)
     for (auto [image, clicks, left] : {std::tuple{a, &clicksA, 0}, std::tuple{b, &clicksB, 40}}) {
         image->SetParent(Probe);
         image->SetBounds(left, 20, 30, 30);
-        image->OnClick = [clicks, image](TObject* sender) {
+        image->OnClick = [clicks = clicks, image = image](TObject* sender) {
             EXPECT_EQ(sender, image);
             ++*clicks;
         };

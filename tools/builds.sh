@@ -1,7 +1,8 @@
 # The builds that the test commands share, sourced by them: the Linux build
 # in build/, optimised as a player gets it, and the Windows build with its
 # tests in build-windows/, which takes from the Linux build its drawing
-# program, its end-to-end tests (to play the .exe) and its X session holder.
+# program, its end-to-end tests (to play the .exe) and its X session holder;
+# and the page in build-web/, built with Emscripten.
 
 configure_linux_build() {
     # Without debugging information, which only costs build time here.
@@ -13,4 +14,12 @@ configure_windows_build() {
         -DKUBRO_TESTS=ON -DKUBRO_DRAW_PICTURES="$PWD/build/resources/draw_pictures" \
         -DKUBRO_E2E_TESTS="$PWD/build/tests/kubro_e2e_tests" -DKUBRO_X_SESSION="$PWD/build/tests/kubro_x_session" \
         >/dev/null
+}
+
+configure_web_build() {
+    source tools/web-env.sh
+    # The pictures are drawn by the Linux build's program where there is one.
+    local draw=()
+    [ -x build/resources/draw_pictures ] && draw=(-DKUBRO_DRAW_PICTURES="$PWD/build/resources/draw_pictures")
+    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DKUBRO_BENCHMARKS=OFF "${draw[@]}" >/dev/null
 }

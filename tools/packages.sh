@@ -12,3 +12,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-de
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest)
 # In addition, to run those tests under Wine:
 WINE_PACKAGES=(wine wine64 xvfb openbox)
+# In addition, to build the page (Emscripten, and fontTools with Brotli for
+# the header's face):
+WEB_PACKAGES=(emscripten cmake make python3-fonttools python3-brotli fonts-sil-andika)
+# In addition, to test it in a browser (Node's npm for Playwright):
+BROWSER_PACKAGES=(chromium iproute2)

@@ -1,6 +1,6 @@
 // The seam between the layer and a window system: everything the layer asks
 // of a platform, and everything a platform's window reports back. A backend
-// (vcl/qt, vcl/win32) implements it in its own idiom; the layer above knows
+// (vcl/qt, vcl/win32, vcl/web) implements it in its own idiom; the layer above knows
 // nothing else of it. Only plain types cross here, and no name clashes with
 // the macros of <windows.h>, so a backend may include both.
 #pragma once
@@ -141,6 +141,9 @@ public:
     virtual void HandleWaitingMessages() = 0;
     // Ends a wait in HandleNextMessage.
     virtual void WakeUp() = 0;
+    // Blocks the program for the given time between two steps of an
+    // animation; the window system may go on showing what is already painted.
+    virtual void Pause(unsigned milliseconds) = 0;
 
     // A modal box with one OK button, centred on the screen; every window of
     // the program is disabled while it is open.

@@ -1,6 +1,7 @@
 // Text conversions, the animation pause and the run-time generator.
 #include "System.h"
 
+#include "Platform.h"
 #include "TestHooks.h"
 
 #include <chrono>
@@ -44,6 +45,12 @@ void Sleep(unsigned milliseconds)
 {
     if (vcl::hooks::sleep) {
         vcl::hooks::sleep(milliseconds);
+        return;
+    }
+    // The platform decides how a program may block: a page must hand the
+    // browser its thread back.
+    if (vcl::platform::RunningPlatform()) {
+        vcl::platform::Current().Pause(milliseconds);
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

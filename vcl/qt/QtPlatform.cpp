@@ -17,9 +17,11 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace vcl::qt {
 namespace {
@@ -104,6 +106,12 @@ void QtPlatform::WakeUp()
 {
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         dispatcher->wakeUp();
+}
+
+void QtPlatform::Pause(unsigned milliseconds)
+{
+    // The window is left as painted, as a blocked Windows program leaves it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void QtPlatform::ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon)

@@ -26,6 +26,7 @@ public:
     void HandleNextMessage() override;
     void HandleWaitingMessages() override;
     void WakeUp() override;
+    void Pause(unsigned milliseconds) override;
     void ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon) override;
     platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font) override;
     platform::Pixels ReadPicture(const platform::Text& name) override;

@@ -2,6 +2,8 @@
 // icons, loaded by the system or made from a picture scaled by area.
 #include "Win32Pictures.h"
 
+#include "vcl/BitmapFile.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -63,28 +65,7 @@ platform::Pixels Pictures::Read(const platform::Text& name)
     const HRSRC found = FindResourceW(nullptr, Wide(name), RT_RCDATA);
     const HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
     const auto* bytes = static_cast<const unsigned char*>(loaded ? LockResource(loaded) : nullptr);
-    const DWORD size = found ? SizeofResource(nullptr, found) : 0;
-    BITMAPFILEHEADER file{};
-    BITMAPINFOHEADER header{};
-    if (!bytes || size < sizeof file + sizeof header)
-        return {};
-    std::memcpy(&file, bytes, sizeof file);
-    std::memcpy(&header, bytes + sizeof file, sizeof header);
-    const int width = header.biWidth, height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (file.bfType != 0x4D42 || header.biBitCount != 32 || header.biCompression != BI_RGB || width <= 0
-        || height <= 0 || file.bfOffBits > size || (size - file.bfOffBits) / 4 < count)
-        return {};
-    // Blue, green, red, alpha in memory is 0xAARRGGBB; rows from the top
-    // where the height says so, else from the bottom.
-    platform::Pixels pixels{width, height, std::vector<std::uint32_t>(count)};
-    for (int y = 0; y < height; ++y) {
-        const int row = header.biHeight < 0 ? y : height - 1 - y;
-        std::memcpy(pixels.argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
-                    bytes + file.bfOffBits + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4,
-                    static_cast<std::size_t>(width) * 4);
-    }
-    return pixels;
+    return platform::ReadBitmapFile(bytes, found ? SizeofResource(nullptr, found) : 0);
 }
 
 OwnedIcon Pictures::Icon(const platform::Text& name, int side)

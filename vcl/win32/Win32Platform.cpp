@@ -9,7 +9,9 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace vcl::win32 {
 namespace {
@@ -134,6 +136,11 @@ void Win32Platform::HandleWaitingMessages()
 void Win32Platform::WakeUp()
 {
     PostThreadMessageW(FThread, WM_NULL, 0, 0);
+}
+
+void Win32Platform::Pause(unsigned milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void Win32Platform::ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon)

@@ -1,0 +1,138 @@
+// The page's benchmarks, in Debian's Chromium: the bytes each file of the
+// site takes on the wire (gzip, as served), the first paint after a reload
+// against the empty canvas page, the main thread's script while the game
+// waits, and the walk's step. Run inside a loopback-only network namespace:
+// node page_bench.mjs BUILD_WEB [RELOADS] [IDLE_SECONDS] [WALKS]
+import {spawn} from 'node:child_process';
+import {readdirSync} from 'node:fs';
+import {get} from 'node:http';
+import {createRequire} from 'node:module';
+
+const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
+const {chromium} = require('@playwright/test');
+const {readWindow, moves} = await import('../../tests/web/player.mjs');
+
+const [build, reloads = '20', idleSeconds = '10', walks = '5'] = process.argv.slice(2);
+const port = 8766;
+const base = `http://127.0.0.1:${port}/`;
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const server = spawn('node', [new URL('../../tools/serve.mjs', import.meta.url).pathname, build, String(port)],
+    {stdio: ['ignore', 'pipe', 'inherit']});
+await new Promise((resolve) => server.stdout.once('data', resolve));
+const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
+});
+
+try {
+    // Bytes on the wire: what the server sends for each file of the site.
+    const sent = (path) => new Promise((resolve, reject) => {
+        get(base + path, {headers: {'Accept-Encoding': 'gzip'}}, (response) => {
+            let bytes = 0;
+            response.on('data', (chunk) => { bytes += chunk.length; });
+            response.on('end', () => resolve(bytes));
+        }).on('error', reject);
+    });
+    // The app's icons are fetched only when the page is installed as an app.
+    const totals = {play: 0, install: 0};
+    console.log('bytes on the wire (gzip where it helps):');
+    for (const file of readdirSync(`${build}/site`).sort()) {
+        const bytes = await sent(`site/${file}`);
+        const when = file.startsWith('icon-') ? 'install' : 'play';
+        totals[when] += bytes;
+        console.log(`  ${file}: ${bytes}${when === 'install' ? ' (when installed)' : ''}`);
+    }
+    console.log(`  total to play: ${totals.play}; with the icons of an installed app: ${totals.play + totals.install}`);
+
+    // First contentful paint after a reload, the pages in turns: the game
+    // as a player reloads it, answered by its service worker; the game with
+    // its service worker kept out, fetched from the server as on a first
+    // visit; the empty canvas page, which has none.
+    const pages = {game: 'site/index.html', unkept: 'site/index.html', empty: 'empty_canvas.html'};
+    const paints = {game: [], unkept: [], empty: []};
+    const opened = {};
+    for (const [name, path] of Object.entries(pages)) {
+        const context = await browser.newContext({viewport: {width: 480, height: 480},
+                                                  serviceWorkers: name === 'unkept' ? 'block' : 'allow'});
+        opened[name] = await context.newPage();
+        await opened[name].goto(base + path);
+        await opened[name].waitForFunction(() => document.querySelector('#windows canvas:not([hidden])'));
+    }
+    const firstPaint = (page) => page.waitForFunction(
+        () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
+    for (let i = 0; i < Number(reloads); ++i)
+        for (const name of Object.keys(pages)) {
+            await opened[name].reload();
+            paints[name].push(await (await firstPaint(opened[name])).jsonValue());
+        }
+    const game = median(paints.game), unkept = median(paints.unkept), empty = median(paints.empty);
+    console.log(`first paint after a reload (median of ${reloads}): game ${game.toFixed(1)} ms, ` +
+        `game without its service worker ${unkept.toFixed(1)} ms, empty canvas page ${empty.toFixed(1)} ms; ` +
+        `ratios ${(game / empty).toFixed(2)} and ${(unkept / empty).toFixed(2)}`);
+
+    // The main thread's script while the game waits for the player.
+    const session = await opened.game.context().newCDPSession(opened.game);
+    await session.send('Performance.enable');
+    const metric = async (name) => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
+    const scriptBefore = await metric('ScriptDuration'), tasksBefore = await metric('TaskDuration');
+    await opened.game.waitForTimeout(Number(idleSeconds) * 1000);
+    const script = (await metric('ScriptDuration')) - scriptBefore, tasks = (await metric('TaskDuration')) - tasksBefore;
+    console.log(`idle over ${idleSeconds} s: script ${(script * 1000).toFixed(1)} ms, all main-thread tasks ` +
+        `${(tasks * 1000).toFixed(1)} ms`);
+
+    // The walk's step: a watcher between the page's tasks notes when the
+    // ball shows on the next cell of its route.
+    const steps = [];
+    for (let walk = 0; walk < Number(walks); ++walk) {
+        const context = await browser.newContext({viewport: {width: 480, height: 480}});
+        const page = await context.newPage();
+        await page.addInitScript({content: `window.kubroRead = ${readWindow.toString()};`});
+        await page.goto(base + pages.game);
+        await page.waitForFunction(() => window.kubroRead()?.board.flat().filter((b) => b).length === 3);
+        const board = (await page.evaluate(() => window.kubroRead())).board;
+        const move = moves(board).sort((a, b) => b.path.length - a.path.length)[0];
+        const colour = board[move.from[0]][move.from[1]];
+        const box = await page.locator('#windows canvas').boundingBox();
+        const at = ([row, col]) => [box.x + col * 30 + 15, box.y + 20 + row * 30 + 15];
+        await page.mouse.click(...at(move.from));
+        await page.waitForFunction(() => window.kubroRead().frames.length === 1);
+        await page.evaluate(({path, colour}) => {
+            const canvas = document.querySelector('#windows canvas');
+            const context = canvas.getContext('2d');
+            const ratio = canvas.width / 300;
+            window.kubroSteps = [];
+            let last = 0;
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => {
+                for (let i = path.length - 1; i > last; --i) {
+                    const [row, col] = path[i];
+                    const p = context.getImageData(Math.floor((col * 30 + 14) * ratio + 0.5),
+                        Math.floor((20 + row * 30 + 14) * ratio + 0.5), 1, 1).data;
+                    if (Math.abs(p[0] - colour[0]) + Math.abs(p[1] - colour[1]) + Math.abs(p[2] - colour[2]) < 30) {
+                        window.kubroSteps.push(performance.now());
+                        last = i;
+                        break;
+                    }
+                }
+                if (last < path.length - 1)
+                    channel.port2.postMessage(0);
+            };
+            channel.port2.postMessage(0);
+        }, {path: move.path, colour: [[168, 206, 141], [27, 73, 138], [83, 165, 21], [164, 20, 164], [189, 20, 20], [238, 204, 20]][colour]});
+        await page.mouse.click(...at(move.to));
+        await page.waitForFunction((n) => window.kubroSteps.length >= n, move.path.length - 1);
+        const seen = await page.evaluate(() => window.kubroSteps);
+        for (let i = 1; i < seen.length; ++i)
+            steps.push(seen[i] - seen[i - 1]);
+        await context.close();
+    }
+    console.log(`walk step (median of ${steps.length} over ${walks} walks): ${median(steps).toFixed(2)} ms`);
+} finally {
+    await browser.close();
+    server.kill();
+}

@@ -1,0 +1,21 @@
+# Writes OUT, a C++ file that holds each of FILES as bytes under the name at
+# the same place in NAMES (both separated by commas), and the table the web
+# backend reads them from.
+string(REPLACE "," ";" NAMES "${NAMES}")
+string(REPLACE "," ";" FILES "${FILES}")
+set(source "// Made by the build from the drawn pictures; see EmbedPictures.cmake.\n#include \"vcl/web/WebResources.h\"\n\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(name file IN ZIP_LISTS NAMES FILES)
+    file(READ ${file} hex HEX)
+    file(SIZE ${file} size)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+    string(APPEND source "const unsigned char picture${index}[] = {\n${bytes}};\n")
+    string(APPEND table "    {u\"${name}\", picture${index}, ${size}},\n")
+    math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND source "const vcl::web::Resource resources[] = {\n${table}};\n} // namespace\n\n")
+string(APPEND source "std::span<const vcl::web::Resource> vcl::web::Resources()\n{\n    return resources;\n}\n")
+file(WRITE ${OUT}.new "${source}")
+file(RENAME ${OUT}.new ${OUT})

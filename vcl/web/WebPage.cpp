@@ -1,0 +1,216 @@
+// The backend's calls into the page's script, as Emscripten's inline
+// JavaScript; the waits hand the thread to the browser through Asyncify.
+#include "WebPage.h"
+
+#include <emscripten.h>
+
+namespace vcl::web::page {
+namespace {
+
+EM_JS(int, vcl_take, (int* out), {
+    var event = Vcl.queue.shift();
+    if (!event)
+        return -1;
+    HEAP32[out >> 2] = event.window | 0;
+    HEAP32[(out >> 2) + 1] = event.x | 0;
+    HEAP32[(out >> 2) + 2] = event.y | 0;
+    return event.kind;
+});
+
+EM_ASYNC_JS(void, vcl_wait, (), { await Vcl.next(); });
+
+EM_JS(void, vcl_wake, (), { Vcl.push({kind: Vcl.Kind.Wake, window: 0, x: 0, y: 0}); });
+
+EM_JS(double, vcl_ratio, (), { return Vcl.ratio; });
+
+EM_JS(void, vcl_open, (int window, int width, int height, const char* background), {
+    Vcl.openCanvas(window, width, height, UTF8ToString(background));
+});
+
+EM_JS(void, vcl_close, (int window), {
+    var canvas = Vcl.canvases.get(window);
+    if (canvas)
+        canvas.vclClose();
+    Vcl.canvases.delete(window);
+});
+
+EM_JS(void, vcl_show, (int window, int shown, const char* title), {
+    Vcl.canvases.get(window).hidden = !shown;
+    if (shown)
+        document.title = UTF8ToString(title);
+});
+
+EM_JS(void, vcl_hand, (int window, int hand), {
+    Vcl.canvases.get(window).style.cursor = hand ? 'pointer' : 'auto';
+});
+
+EM_JS(void, vcl_hint, (int window, const char* hint), {
+    var canvas = Vcl.canvases.get(window);
+    var text = UTF8ToString(hint);
+    if (text)
+        canvas.title = text;
+    else
+        canvas.removeAttribute('title');
+});
+
+EM_JS(void, vcl_begin_paint, (int window, int left, int top, int right, int bottom, const char* background), {
+    var context = Vcl.context(window);
+    context.save();
+    context.fillStyle = UTF8ToString(background);
+    context.fillRect(left, top, right - left, bottom - top);
+    context.beginPath();
+    context.rect(left, top, right - left, bottom - top);
+    context.clip();
+});
+
+EM_JS(void, vcl_clip, (int window, int left, int top, int right, int bottom), {
+    var context = Vcl.context(window);
+    context.restore();
+    context.save();
+    context.beginPath();
+    context.rect(left, top, right - left, bottom - top);
+    context.clip();
+});
+
+EM_JS(void, vcl_end_paint, (int window), { Vcl.context(window).restore(); });
+
+EM_JS(void, vcl_put, (int window, int x, int y, int width, int height, const unsigned* rgb, int clipLeft,
+                      int clipTop, int clipRight, int clipBottom), {
+    var left = Math.max(x, clipLeft), top = Math.max(y, clipTop);
+    var right = Math.min(x + width, clipRight), bottom = Math.min(y + height, clipBottom);
+    if (right <= left || bottom <= top)
+        return;
+    var image = new ImageData(width, height);
+    var to = new Uint32Array(image.data.buffer);
+    var from = HEAPU32.subarray(rgb >> 2, (rgb >> 2) + width * height);
+    // 0xFFRRGGBB to the bytes R, G, B, A of a little-endian word.
+    for (var i = 0; i < from.length; ++i) {
+        var p = from[i];
+        to[i] = 0xFF000000 | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
+    }
+    Vcl.context(window).putImageData(image, x, y, left - x, top - y, right - left, bottom - top);
+});
+
+EM_JS(void, vcl_text, (int window, const char* text, const char* family, int height, int bold, const char* colour,
+                       int left, int top, int right, int bottom, int align), {
+    var shown = UTF8ToString(text), face = UTF8ToString(family);
+    var metrics = Vcl.measure(shown, face, height, bold);
+    var context = Vcl.context(window);
+    context.save();
+    context.setTransform(Vcl.ratio, 0, 0, Vcl.ratio, 0, 0);
+    context.beginPath();
+    context.rect(left, top, right - left, bottom - top);
+    context.clip();
+    context.font = Vcl.font(face, metrics.size, bold);
+    context.fillStyle = UTF8ToString(colour);
+    context.textBaseline = 'alphabetic';
+    context.textAlign = align < 0 ? 'left' : align > 0 ? 'right' : 'center';
+    var x = align < 0 ? left : align > 0 ? right : (left + right) / 2;
+    context.fillText(shown, x, top + metrics.ascent);
+    context.restore();
+});
+
+EM_JS(void, vcl_measure, (const char* text, const char* family, int height, int bold, int* out), {
+    var metrics = Vcl.measure(UTF8ToString(text), UTF8ToString(family), height, bold);
+    HEAP32[out >> 2] = Math.ceil(metrics.width);
+    HEAP32[(out >> 2) + 1] = Math.ceil(metrics.height);
+});
+
+EM_ASYNC_JS(void, vcl_box, (const char* text, const char* caption, int icon), {
+    await Vcl.showBox(UTF8ToString(text), UTF8ToString(caption), icon);
+});
+
+} // namespace
+
+Event Take()
+{
+    int out[3] = {};
+    const int kind = vcl_take(out);
+    return {static_cast<EventKind>(kind), out[0], out[1], out[2]};
+}
+
+void WaitForEvent()
+{
+    vcl_wait();
+}
+
+void Wake()
+{
+    vcl_wake();
+}
+
+void Pause(unsigned milliseconds)
+{
+    emscripten_sleep(milliseconds);
+}
+
+double DevicePixelRatio()
+{
+    return vcl_ratio();
+}
+
+void OpenCanvas(int window, int width, int height, const std::string& background)
+{
+    vcl_open(window, width, height, background.c_str());
+}
+
+void CloseCanvas(int window)
+{
+    vcl_close(window);
+}
+
+void ShowCanvas(int window, bool shown, const std::string& title)
+{
+    vcl_show(window, shown, title.c_str());
+}
+
+void SetHand(int window, bool hand)
+{
+    vcl_hand(window, hand);
+}
+
+void SetHint(int window, const std::string& hint)
+{
+    vcl_hint(window, hint.c_str());
+}
+
+void BeginPaint(int window, int left, int top, int right, int bottom, const std::string& background)
+{
+    vcl_begin_paint(window, left, top, right, bottom, background.c_str());
+}
+
+void ClipTo(int window, int left, int top, int right, int bottom)
+{
+    vcl_clip(window, left, top, right, bottom);
+}
+
+void EndPaint(int window)
+{
+    vcl_end_paint(window);
+}
+
+void PutPixels(int window, int x, int y, int width, int height, const unsigned* rgb, int clipLeft, int clipTop,
+               int clipRight, int clipBottom)
+{
+    vcl_put(window, x, y, width, height, rgb, clipLeft, clipTop, clipRight, clipBottom);
+}
+
+void FillText(int window, const std::string& text, const std::string& family, int height, bool bold,
+              const std::string& colour, int left, int top, int right, int bottom, int align)
+{
+    vcl_text(window, text.c_str(), family.c_str(), height, bold, colour.c_str(), left, top, right, bottom, align);
+}
+
+Extent Measure(const std::string& text, const std::string& family, int height, bool bold)
+{
+    int out[2] = {};
+    vcl_measure(text.c_str(), family.c_str(), height, bold, out);
+    return {out[0], out[1]};
+}
+
+void ShowBox(const std::string& text, const std::string& caption, int icon)
+{
+    vcl_box(text.c_str(), caption.c_str(), icon);
+}
+
+} // namespace vcl::web::page

@@ -1,0 +1,57 @@
+// The calls into the page's script (WebPage.js) that the backend makes:
+// canvases, the input queue, text and the message box. Coordinates are
+// device pixels of a canvas unless a call says otherwise.
+#pragma once
+
+#include <string>
+
+namespace vcl::web::page {
+
+enum class EventKind { None = -1, Wake = 0, Press = 1, Release = 2, DoubleClick = 3, Move = 4 };
+
+struct Event {
+    EventKind kind = EventKind::None;
+    int window = 0, x = 0, y = 0;
+};
+
+// The oldest input queued, or an event of kind None.
+Event Take();
+// Waits, handing the thread to the browser, until something is queued.
+void WaitForEvent();
+// Queues a wake.
+void Wake();
+// Hands the thread to the browser for that long.
+void Pause(unsigned milliseconds);
+
+double DevicePixelRatio();
+
+// Canvases of width x height pixels (device pixels at the ratio the program
+// started at) on a background, hidden until shown.
+void OpenCanvas(int window, int width, int height, const std::string& background);
+void CloseCanvas(int window);
+void ShowCanvas(int window, bool shown, const std::string& title);
+void SetHand(int window, bool hand);
+void SetHint(int window, const std::string& hint);
+
+// Starts a repaint of the area, filled with the background; ClipTo changes
+// the area what follows may touch, EndPaint ends the repaint.
+void BeginPaint(int window, int left, int top, int right, int bottom, const std::string& background);
+void ClipTo(int window, int left, int top, int right, int bottom);
+void EndPaint(int window);
+// Opaque 0xFFRRGGBB pixels put down where they fall inside the clip.
+void PutPixels(int window, int x, int y, int width, int height, const unsigned* rgb, int clipLeft, int clipTop,
+               int clipRight, int clipBottom);
+// One line of text at the top of a box given in pixels: align -1, 0, 1 for
+// left, centre, right.
+void FillText(int window, const std::string& text, const std::string& family, int height, bool bold,
+              const std::string& colour, int left, int top, int right, int bottom, int align);
+
+struct Extent {
+    int width = 0, height = 0;
+};
+Extent Measure(const std::string& text, const std::string& family, int height, bool bold);
+
+// Icon: 0 none, 1 stop, 2 question, 3 information. Returns once it is closed.
+void ShowBox(const std::string& text, const std::string& caption, int icon);
+
+} // namespace vcl::web::page

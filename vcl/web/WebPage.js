@@ -1,0 +1,165 @@
+// The browser half of the web backend, put before the program's own script:
+// the windows' canvases, the input queue their listeners fill, the message
+// box as a modal <dialog>, and the header's face loaded before the program
+// starts. Listeners only queue: the program, blocked in a wait of its own,
+// takes what they queued when the browser hands the thread back.
+
+// The program's name is its script's, as a desktop program's is its file's.
+Module['thisProgram'] = document.currentScript.src.replace(/[?#].*$/, '').replace(/^.*\//, '').replace(/\.js$/, '');
+
+var Vcl = {
+    Kind: {Wake: 0, Press: 1, Release: 2, DoubleClick: 3, Move: 4},
+    queue: [],
+    resume: null,
+    canvases: new Map(),
+    measuring: null,
+    // The ratio the program started at: its pictures are drawn for it, and
+    // the canvas keeps it when the page is zoomed (the browser scales it).
+    ratio: window.devicePixelRatio || 1,
+    headerFace: 'Kubro Header',
+
+    push: function(event) {
+        var last = Vcl.queue[Vcl.queue.length - 1];
+        // Only the latest position of a move matters.
+        if (event.kind === Vcl.Kind.Move && last && last.kind === Vcl.Kind.Move && last.window === event.window)
+            Vcl.queue.pop();
+        Vcl.queue.push(event);
+        if (Vcl.resume) {
+            var resume = Vcl.resume;
+            Vcl.resume = null;
+            resume();
+        }
+    },
+
+    // Resolves once something is queued.
+    next: function() {
+        if (Vcl.queue.length > 0)
+            return Promise.resolve();
+        return new Promise(function(resolve) { Vcl.resume = resolve; });
+    },
+
+    openCanvas: function(id, width, height, background) {
+        var canvas = document.createElement('canvas');
+        canvas.width = Math.round(width * Vcl.ratio);
+        canvas.height = Math.round(height * Vcl.ratio);
+        canvas.style.width = width + 'px';
+        canvas.style.height = height + 'px';
+        canvas.style.background = background;
+        canvas.hidden = true;
+        canvas.setAttribute('role', 'application');
+        var at = function(event) {
+            var box = canvas.getBoundingClientRect();
+            return {x: Math.floor(event.clientX - box.left), y: Math.floor(event.clientY - box.top)};
+        };
+        var held = false;
+        canvas.addEventListener('mousedown', function(event) {
+            if (event.button !== 0)
+                return;
+            event.preventDefault();
+            held = true;
+            var p = at(event);
+            // Every second click of a run comes as a double-click, as on the
+            // desktop.
+            var kind = event.detail >= 2 && event.detail % 2 === 0 ? Vcl.Kind.DoubleClick : Vcl.Kind.Press;
+            Vcl.push({kind: kind, window: id, x: p.x, y: p.y});
+        });
+        // The release goes to the window that took the press, wherever it is.
+        var released = function(event) {
+            if (event.button !== 0 || !held)
+                return;
+            held = false;
+            var p = at(event);
+            Vcl.push({kind: Vcl.Kind.Release, window: id, x: p.x, y: p.y});
+        };
+        window.addEventListener('mouseup', released);
+        canvas.vclClose = function() {
+            window.removeEventListener('mouseup', released);
+            canvas.remove();
+        };
+        canvas.addEventListener('mousemove', function(event) {
+            var p = at(event);
+            Vcl.push({kind: Vcl.Kind.Move, window: id, x: p.x, y: p.y});
+        });
+        canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+        (document.getElementById('windows') || document.body).appendChild(canvas);
+        Vcl.canvases.set(id, canvas);
+    },
+
+    context: function(id) {
+        return Vcl.canvases.get(id).getContext('2d');
+    },
+
+    font: function(family, size, bold) {
+        return (bold ? 'bold ' : '') + size + 'px ' + family;
+    },
+
+    measure: function(text, family, height, bold) {
+        if (!Vcl.measuring)
+            Vcl.measuring = document.createElement('canvas').getContext('2d');
+        var context = Vcl.measuring;
+        // A negative height is the characters' (the em), a positive one the
+        // whole line's.
+        var size = -height;
+        if (height > 0) {
+            context.font = Vcl.font(family, 100, bold);
+            var line = context.measureText('Ag');
+            size = height * 100 / (line.fontBoundingBoxAscent + line.fontBoundingBoxDescent);
+        }
+        context.font = Vcl.font(family, size, bold);
+        var metrics = context.measureText(text);
+        return {size: size, width: metrics.width, ascent: metrics.fontBoundingBoxAscent,
+                height: metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent};
+    },
+
+    icons: {
+        1: {label: 'Ошибка', colour: '#d32f2f', mark: '<path d="M11 11l10 10M21 11l-10 10" stroke="#fff" stroke-width="3" stroke-linecap="round"/>'},
+        2: {label: 'Вопрос', colour: '#1e63c4', mark: '<text x="16" y="23" font-size="19" font-weight="bold" text-anchor="middle" fill="#fff" font-family="sans-serif">?</text>'},
+        3: {label: 'Сведения', colour: '#1e63c4', mark: '<text x="16" y="24" font-size="20" font-weight="bold" text-anchor="middle" fill="#fff" font-family="serif">i</text>'},
+    },
+
+    // A modal box with one OK button; resolves once it is closed by OK,
+    // Enter, Space or Escape. The page behind takes no input meanwhile.
+    showBox: function(text, caption, icon) {
+        // Input the windows had not taken yet goes, as a disabled window's does.
+        Vcl.queue = Vcl.queue.filter(function(event) { return event.kind === Vcl.Kind.Wake; });
+        var box = document.createElement('dialog');
+        box.className = 'box';
+        box.setAttribute('aria-labelledby', 'box-caption');
+        var shown = Vcl.icons[icon];
+        box.innerHTML = '<div class="caption" id="box-caption"></div><div class="body">'
+            + (shown ? '<svg class="icon" role="img" width="32" height="32" viewBox="0 0 32 32" aria-label="' + shown.label
+                + '"><circle cx="16" cy="16" r="15" fill="' + shown.colour + '"/>' + shown.mark + '</svg>' : '')
+            + '<p class="text"></p></div><div class="buttons"><button type="button" autofocus>OK</button></div>';
+        box.querySelector('.caption').textContent = caption;
+        box.querySelector('.text').textContent = text;
+        var ok = box.querySelector('button');
+        document.body.appendChild(box);
+        return new Promise(function(resolve) {
+            box.addEventListener('close', function() {
+                box.remove();
+                resolve();
+            });
+            ok.addEventListener('click', function() { box.close(); });
+            box.addEventListener('keydown', function(event) {
+                if (event.key === 'Enter' || event.key === ' ') {
+                    event.preventDefault();
+                    box.close();
+                }
+            });
+            box.showModal();
+            ok.focus();
+        });
+    },
+};
+
+// The header's face is the page's own: the program starts once it is there,
+// so that text is measured and drawn in it from the first paint.
+Vcl.faceUrl = new URL('kubro-header.woff2', document.currentScript.src).href;
+Module['preRun'] = (Module['preRun'] || []).concat(function() {
+    addRunDependency('header-face');
+    var go = function() { removeRunDependency('header-face'); };
+    new FontFace(Vcl.headerFace, 'url(' + Vcl.faceUrl + ')', {weight: 'bold'}).load().then(function(face) {
+        document.fonts.add(face);
+        go();
+    }, go);
+});

@@ -1,0 +1,44 @@
+// A top-level window of the web backend: a canvas of the page, painted
+// through the listener when the program handles its messages.
+#pragma once
+
+#include "vcl/Platform.h"
+
+namespace vcl::web {
+
+class WebPlatform;
+
+class WebWindow : public platform::Window {
+public:
+    WebWindow(WebPlatform& platform, int id, const platform::WindowStyle& style, platform::WindowListener& listener);
+    ~WebWindow() override;
+    WebWindow(const WebWindow&) = delete;
+    WebWindow& operator=(const WebWindow&) = delete;
+
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void Invalidate(const platform::Area& area) override;
+
+    int Id() const { return FId; }
+    // Paints what was invalidated; false when nothing was.
+    bool PaintInvalid();
+    void Pressed(int x, int y);
+    void Released(int x, int y);
+    void DoubleClicked(int x, int y);
+    void Moved(int x, int y);
+
+private:
+    WebPlatform& FPlatform;
+    const int FId;
+    const platform::WindowStyle FStyle;
+    platform::WindowListener& FListener;
+    bool FVisible = false;
+    platform::Area FInvalid;
+    bool FHand = false;
+    platform::Text FHint;
+};
+
+} // namespace vcl::web

@@ -130,7 +130,10 @@ int Win32Window::ClientHeight() const
 
 void Win32Window::Invalidate(const platform::Area& area)
 {
-    if (area.Empty())
+    // A hidden window is painted whole when it is shown; until then each
+    // call would only be a trip to the window server (under Wine, a hundred
+    // cells being built make hundreds of them).
+    if (area.Empty() || !IsWindowVisible(FWindow.get()))
         return;
     const RECT dirty = FScale.ToDevice(area);
     InvalidateRect(FWindow.get(), &dirty, FALSE);

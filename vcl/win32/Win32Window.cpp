@@ -145,6 +145,15 @@ void Win32Window::SetBigIcon(HICON icon)
         SendMessageW(FWindow.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
 }
 
+void Win32Window::DropHint()
+{
+    // Its timers go with it: a hint the pointer asked for just before cannot
+    // come up later.
+    FTooltip.reset();
+    FHint.clear();
+    FHintArea = {};
+}
+
 void Win32Window::Paint(HWND window)
 {
     PAINTSTRUCT paint;

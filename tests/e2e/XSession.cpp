@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -28,11 +29,18 @@ namespace {
 pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, int keepFd = -1,
             const std::vector<std::string>& environment = {})
 {
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
         setpgid(0, 0);
+        // A group of its own keeps it from the terminal's signals, so it has
+        // to go with us however we end: a test killed by its time limit runs
+        // no destructor.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
         if (!display.empty())
             setenv("DISPLAY", display.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
@@ -171,23 +179,49 @@ XSession::XSession(int width, int height)
     if (!FDisplay)
         throw std::runtime_error("cannot open " + FDisplayName);
     FWindowManager = Spawn({"openbox", "--sm-disable"}, FDisplayName);
-    const Atom check = XInternAtom(FDisplay, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool managed = WaitFor(
+    if (!WaitUntilManaging())
+        throw std::runtime_error("openbox did not start managing windows");
+}
+
+bool XSession::WaitUntilManaging()
+{
+    // openbox says it is there before it manages windows, and a window mapped
+    // in between stays unmapped for good. So it is ready once it has taken a
+    // window of ours: it marks a window it manages with WM_STATE. A window
+    // mapped too early is never taken, so a fresh one follows now and then
+    // until one is.
+    const Atom state = XInternAtom(FDisplay, "WM_STATE", False);
+    const Window root = DefaultRootWindow(FDisplay);
+    std::vector<Window> probes;
+    auto lastProbe = std::chrono::steady_clock::now() - 1h;
+    const bool managing = WaitFor(
         [&] {
-            Atom type;
-            int format;
-            unsigned long count, after;
-            unsigned char* data = nullptr;
-            XGetWindowProperty(FDisplay, DefaultRootWindow(FDisplay), check, 0, 1, False, XA_WINDOW, &type, &format,
-                               &count, &after, &data);
-            const bool found = data && count == 1;
-            if (data)
-                XFree(data);
-            return found;
+            for (Window probe : probes) {
+                Atom type = None;
+                int format;
+                unsigned long count, after;
+                unsigned char* data = nullptr;
+                XGetWindowProperty(FDisplay, probe, state, 0, 2, False, state, &type, &format, &count, &after,
+                                   &data);
+                if (data)
+                    XFree(data);
+                if (type == state)
+                    return true;
+            }
+            if (std::chrono::steady_clock::now() - lastProbe >= 250ms) {
+                const Window probe = XCreateSimpleWindow(FDisplay, root, 0, 0, 1, 1, 0, 0, 0);
+                XMapWindow(FDisplay, probe);
+                Sync();
+                probes.push_back(probe);
+                lastProbe = std::chrono::steady_clock::now();
+            }
+            return false;
         },
-        10s);
-    if (!managed)
-        throw std::runtime_error("openbox did not start");
+        20s);
+    for (Window probe : probes)
+        XDestroyWindow(FDisplay, probe);
+    Sync();
+    return managing;
 }
 
 XSession::~XSession()
@@ -413,6 +447,24 @@ Shot XSession::Capture(Window window)
         }
     XDestroyImage(image);
     return shot;
+}
+
+void XSession::MoveWindow(Window window, int x, int y)
+{
+    // As a pager asks it: a window manager may hold an application to
+    // where it placed it, not a user.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(FDisplay, "_NET_MOVERESIZE_WINDOW", False);
+    event.xclient.format = 32;
+    constexpr long PositionGiven = (1 << 8) | (1 << 9), FromPager = 2L << 12;
+    event.xclient.data.l[0] = NorthWestGravity | PositionGiven | FromPager;
+    event.xclient.data.l[1] = x;
+    event.xclient.data.l[2] = y;
+    XSendEvent(FDisplay, DefaultRootWindow(FDisplay), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    Sync();
 }
 
 void XSession::Sync()

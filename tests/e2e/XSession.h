@@ -40,7 +40,9 @@ using Window = unsigned long;
 
 class XSession {
 public:
-    // Starts Xvfb (1024 x 768 unless told otherwise) and openbox.
+    // Starts Xvfb (1024 x 768 unless told otherwise) and openbox, and
+    // returns once openbox manages the windows that are mapped. Whatever it
+    // starts ends with it, or with this process if it is killed.
     XSession(int width = 1024, int height = 768);
     ~XSession();
     XSession(const XSession&) = delete;
@@ -80,6 +82,9 @@ public:
     std::vector<std::string> AllowedActions(Window window);
 
     Shot Capture(Window window);
+    // Asks the window manager to move the window's frame to (x, y) of the
+    // screen, as a player drags a window aside.
+    void MoveWindow(Window window, int x, int y);
 
     void MovePointer(int x, int y);
     void Press(int button = 1);
@@ -107,6 +112,9 @@ public:
     static bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
 private:
+    // Until the window manager has taken a window of ours; false when it
+    // never does.
+    bool WaitUntilManaging();
     void Sync();
 
     pid_t FServer = -1;

@@ -206,6 +206,11 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
 
 TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
 {
+    // The box comes up in the middle of the screen: with the window moved
+    // aside, the whole board stays in sight.
+    X.MoveWindow(Win, 0, 0);
+    ASSERT_TRUE(X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s))
+        << "the window did not move aside";
     const auto walk = SetOutOnALongWalk();
     ASSERT_TRUE(walk) << "no walk of ten steps set out";
     const Move& move = walk->move;
@@ -213,8 +218,11 @@ TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
     X.ClickAt(Win, 291, 9);
     const auto about = X.FindWindow("О программе . . .", 2s);
     ASSERT_TRUE(about) << "no About box during the walk";
-    // The walk stands still while the box is open, short of its end.
-    const BoardCells held = ReadBoard(X.Capture(Win));
+    const Rect board = X.ClientRect(Win), box = X.FrameRect(*about);
+    ASSERT_TRUE(box.x >= board.x + board.width || box.y >= board.y + board.height) << "the box hides the board";
+    // The walk stands still while the box is open, short of its end. The
+    // step it took before the box came may be painted after it.
+    const BoardCells held = ReadBoard(WaitForStill(X, Win, 200ms, 2s));
     EXPECT_NE(held[move.to.row][move.to.col], colour) << "the walk ended before the box came";
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(ReadBoard(X.Capture(Win)), held) << "the walk went on behind the box";

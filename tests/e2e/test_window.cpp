@@ -84,6 +84,18 @@ TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
     CloseAndExpectExitZero();
 }
 
+TEST_F(WindowTest, StaysWhereThePlayerMovesIt)
+{
+    // Right after it opens, while it may still be finding its place.
+    X.MoveWindow(Win, 0, 0);
+    EXPECT_TRUE(X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s))
+        << "the window did not move";
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(X.FrameRect(Win).x, 0) << "the window went back";
+    EXPECT_EQ(X.FrameRect(Win).y, 0) << "the window went back";
+    CloseAndExpectExitZero();
+}
+
 TEST_F(WindowTest, OnlyTheQuestionMarkShowsAHintAndTheHand)
 {
     const Rect client = X.ClientRect(Win);

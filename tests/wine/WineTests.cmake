@@ -6,21 +6,6 @@
 set(session ${PROJECT_BINARY_DIR}/wine)
 set(here ${CMAKE_CURRENT_LIST_DIR})
 
-add_test(NAME wine_session_start COMMAND ${here}/wine-session start ${session})
-set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 180 LABELS wine)
-add_test(NAME wine_session_stop COMMAND ${here}/wine-session stop ${session})
-set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60 LABELS wine)
-
-# Real input through Wine's server is far slower than the offscreen
-# platform's: the random play makes fewer clicks here.
-set(KUBRO_WINE_STRESS_CLICKS 3000 CACHE STRING "Clicks of the random play under Wine")
-# Each test program runs whole, in one Wine process: starting one under Wine
-# costs more than most of its tests take.
-add_test(NAME kubro_tests COMMAND kubro_tests)
-set_tests_properties(kubro_tests PROPERTIES
-    LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 300
-    ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WINE_STRESS_CLICKS}")
-
 # The executable: only Windows' own DLLs, and its resources as Windows
 # reads them.
 add_test(NAME kubro_exe_imports_only_system_dlls
@@ -34,6 +19,26 @@ add_test(NAME kubro_exe_reproducible
             -DSECOND=${PROJECT_BINARY_DIR}/second-build -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}
             -DBUILD_TYPE=${CMAKE_BUILD_TYPE} -DDRAW=${KUBRO_DRAW_PICTURES} -P ${here}/CheckReproducible.cmake)
 set_tests_properties(kubro_exe_reproducible PROPERTIES LABELS wine TIMEOUT 600)
+
+set(KUBRO_X_SESSION "" CACHE FILEPATH "kubro_x_session of a Linux build, which holds the tests' X server (empty: no tests under Wine)")
+if(NOT KUBRO_X_SESSION)
+    message(STATUS "No tests under Wine: KUBRO_X_SESSION names no kubro_x_session of a Linux build")
+    return()
+endif()
+add_test(NAME wine_session_start COMMAND ${here}/wine-session start ${session} ${KUBRO_X_SESSION})
+set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 180 LABELS wine)
+add_test(NAME wine_session_stop COMMAND ${here}/wine-session stop ${session})
+set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60 LABELS wine)
+
+# Real input through Wine's server is far slower than the offscreen
+# platform's: the random play makes fewer clicks here.
+set(KUBRO_WINE_STRESS_CLICKS 3000 CACHE STRING "Clicks of the random play under Wine")
+# Each test program runs whole, in one Wine process: starting one under Wine
+# costs more than most of its tests take.
+add_test(NAME kubro_tests COMMAND kubro_tests)
+set_tests_properties(kubro_tests PROPERTIES
+    LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 300
+    ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WINE_STRESS_CLICKS}")
 
 add_executable(kubro_exe_tests ${here}/test_executable.cpp)
 target_link_libraries(kubro_exe_tests PRIVATE GTest::gtest_main version)

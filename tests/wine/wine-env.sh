@@ -10,7 +10,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 use_session_display() {
     unset DISPLAY
     local pid
-    if pid=$(cat "$session/xvfb.pid" 2>/dev/null) && kill -0 "$pid" 2>/dev/null; then
+    if pid=$(cat "$session/x_session.pid" 2>/dev/null) && kill -0 "$pid" 2>/dev/null; then
         DISPLAY=$(cat "$session/display")
         export DISPLAY
     fi

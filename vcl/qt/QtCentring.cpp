@@ -52,17 +52,20 @@ protected:
         const QEvent::Type type = event->type();
         if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint)
             return false;
-        // Settled once the frame is known and the window is painted where it
-        // belongs: the size it reports on its way there may be a passing one.
-        // A window manager that draws no frame, or keeps moving the window,
-        // must not have it pinned to the middle for good.
+        // Settled once the frame is known and the window, painted, stands
+        // where it belongs: the size it reports on its way there may be a
+        // passing one. A move may come after the last paint, and none need
+        // follow it; a move after that is the player's. A window manager that
+        // draws no frame, or keeps moving the window, must not have it pinned
+        // to the middle for good.
         // A window of a fixed size may report another in passing, as the
         // window server catches up with it; placing it by that would put it
         // elsewhere.
         if (FWindow.minimumSize() == FWindow.maximumSize() && FWindow.size() != FWindow.minimumSize())
             return false;
+        FPainted = FPainted || type == QEvent::Paint;
         const bool centred = CentreOnDesktop(FWindow);
-        if ((centred && type == QEvent::Paint && FrameKnown(FWindow)) || ++FUnsettled > MostUnsettled) {
+        if ((centred && FPainted && FrameKnown(FWindow)) || ++FUnsettled > MostUnsettled) {
             FWindow.removeEventFilter(this);
             deleteLater();
         }
@@ -73,6 +76,7 @@ private:
     static constexpr int MostUnsettled = 20;
     QWidget& FWindow;
     int FUnsettled = 0;
+    bool FPainted = false;
 };
 
 } // namespace

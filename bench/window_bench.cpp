@@ -9,8 +9,9 @@
 // and the Windows build under Wine, in the prefix WINEPREFIX names, with
 // KUBRO_BENCH_WINDOWS_BUILD naming the build's folder:
 //
-//   window_bench wine-startup RUNS   kubro.exe and an empty Win32 window
-//                                    taken in turns, as startup does
+//   window_bench wine-startup RUNS   kubro.exe, an empty Win32 window and
+//                                    one with a line of text, taken in
+//                                    turns, as startup does
 //   window_bench wine-idle SECONDS   CPU ticks used by an idle kubro.exe
 //
 // It reports; it never fails on a time.
@@ -158,7 +159,8 @@ int WineStartup(int runs)
     const WineSession wine(x);
     return Startup(x,
                    {{"kubro.exe", WindowsBuild() + "/kubro.exe", "Кубро", true, true},
-                    {"empty Win32 window", WindowsBuild() + "/empty_window_win32.exe", "Пусто", false, true}},
+                    {"empty Win32 window", WindowsBuild() + "/empty_window_win32.exe", "Пусто", false, true},
+                    {"Win32 window + text", WindowsBuild() + "/text_window_win32.exe", "Текст", false, true}},
                    runs);
 }
 

@@ -306,6 +306,27 @@ TEST_F(LayerTest, ALabelShowsItsHintOnlyWhenAskedTo)
     EXPECT_EQ(vcl::testing::ToolTipOver(label), u"О программе . . .");
 }
 
+TEST_F(LayerTest, NoHintShowsWhileAMessageBoxIsOpen)
+{
+    Application->CreateForm(Probe);
+    Probe->Show();
+    auto* label = dynamic_cast<TLabel*>(Probe->FindComponent(u"Label"));
+    label->SetHint(u"О программе . . .");
+    label->SetShowHint(true);
+    label->OnClick = [](TObject*) { Application->MessageBox(u"текст", u"заголовок", MB_OK); };
+    BoxAnswerer boxes;
+    String hint = u"not asked";
+    boxes.WhileOpen = [&](const vcl::testing::SeenBox&) { hint = vcl::testing::ToolTipComing(label); };
+    // The pointer arrives and clicks before the hint is due: the hint asked
+    // for stays away while the box is open.
+    vcl::testing::CursorOver(label);
+    vcl::testing::Click(label);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(hint, u"");
+    // And it shows as ever once the box has gone.
+    EXPECT_EQ(vcl::testing::ToolTipOver(label), u"О программе . . .");
+}
+
 TEST_F(LayerTest, TheCursorIsTheHandOnlyOverAControlThatAsksForIt)
 {
     Application->CreateForm(Probe);

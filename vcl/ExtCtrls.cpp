@@ -19,6 +19,8 @@ TCanvas* TImage::Canvas()
 
 void TImage::Paint(vcl::platform::Painter& painter)
 {
-    if (FPicture && FPicture->PixelWidth() > 0 && FPicture->PixelHeight() > 0)
-        painter.PaintPixels(Left(), Top(), FPicture->PixelWidth(), FPicture->PixelHeight(), FPicture->ScanLine(0));
+    // Read through a const bitmap: painting must not take a shared picture's pixels for its own.
+    const TBitmap* picture = FPicture.get();
+    if (picture && picture->PixelWidth() > 0 && picture->PixelHeight() > 0)
+        painter.PaintPixels(Left(), Top(), picture->PixelWidth(), picture->PixelHeight(), picture->ScanLine(0));
 }

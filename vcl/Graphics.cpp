@@ -40,7 +40,13 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
     const TBitmap& from = source->FBitmap;
     const TRect to = DeviceRect(dest, target.PixelRatio());
     const TRect taken = DeviceRect(sourceRect, from.PixelRatio());
-    if (to.Width() == taken.Width() && to.Height() == taken.Height()) {
+    const TRect whole = Rect(0, 0, target.PixelWidth(), target.PixelHeight());
+    if (&target != &from && from.FPixels && from.PixelWidth() == whole.Right && from.PixelHeight() == whole.Bottom
+        && to.Left == 0 && to.Top == 0 && to.Right == whole.Right && to.Bottom == whole.Bottom
+        && taken.Left == 0 && taken.Top == 0 && taken.Right == whole.Right && taken.Bottom == whole.Bottom) {
+        // The whole picture onto another of its size: its pixels, shared.
+        target.FPixels = from.FPixels;
+    } else if (to.Width() == taken.Width() && to.Height() == taken.Height()) {
         // Copied line by line, as far as both pictures reach.
         const int dx = taken.Left - to.Left, dy = taken.Top - to.Top;
         TRect r = Within(to, target.PixelWidth(), target.PixelHeight());
@@ -109,5 +115,15 @@ void TBitmap::SetSize(int width, int height)
     FHeight = height;
     FPixelWidth = vcl::platform::DevicePixel(width, FPixelRatio);
     FPixelHeight = vcl::platform::DevicePixel(height, FPixelRatio);
-    FPixels.assign(static_cast<std::size_t>(FPixelWidth) * static_cast<std::size_t>(FPixelHeight), PixelOf(clWhite));
+    FPixels = std::make_shared<std::vector<std::uint32_t>>(
+        static_cast<std::size_t>(FPixelWidth) * static_cast<std::size_t>(FPixelHeight), PixelOf(clWhite));
+}
+
+std::vector<std::uint32_t>& TBitmap::Own()
+{
+    if (!FPixels)
+        FPixels = std::make_shared<std::vector<std::uint32_t>>();
+    else if (FPixels.use_count() > 1)
+        FPixels = std::make_shared<std::vector<std::uint32_t>>(*FPixels);
+    return *FPixels;
 }

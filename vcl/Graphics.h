@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A colour as 0x00BBGGRR.
@@ -105,18 +106,24 @@ public:
     int PixelWidth() const { return FPixelWidth; }
     int PixelHeight() const { return FPixelHeight; }
     // Row y of the device pixels, PixelWidth() of them, each 0xFFRRGGBB.
-    std::uint32_t* ScanLine(int y) { return FPixels.data() + Offset(y); }
-    const std::uint32_t* ScanLine(int y) const { return FPixels.data() + Offset(y); }
+    std::uint32_t* ScanLine(int y) { return Own().data() + Offset(y); }
+    const std::uint32_t* ScanLine(int y) const { return FPixels ? FPixels->data() + Offset(y) : nullptr; }
 
 private:
+    friend class TCanvas;
     std::size_t Offset(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(FPixelWidth); }
+    // The pixels, copied first if another bitmap shares them.
+    std::vector<std::uint32_t>& Own();
 
     double FPixelRatio;
     int FWidth = 0;
     int FHeight = 0;
     int FPixelWidth = 0;
     int FPixelHeight = 0;
-    std::vector<std::uint32_t> FPixels;
+    // Shared by the bitmaps a whole one was copied onto until one of them is
+    // drawn on: the hundred cells of a board show a few pictures between
+    // them, and each would otherwise hold a copy of its own.
+    std::shared_ptr<std::vector<std::uint32_t>> FPixels;
     TCanvas FCanvas;
 };
 

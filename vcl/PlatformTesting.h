@@ -28,6 +28,9 @@ void RequestClose(Window& window);
 Pixels Grab(Window& window, const Area& area);
 // The hint a rest of the pointer at (x, y) shows, or "".
 Text HintShown(Window& window, int x, int y);
+// The hint that shows over the window within a rest's time, the pointer
+// left where it is, or "".
+Text HintComing(Window& window);
 // The pointer the window shows with the pointer moved to (x, y).
 Pointer PointerShown(Window& window, int x, int y);
 

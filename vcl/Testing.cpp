@@ -115,6 +115,11 @@ String ToolTipOver(const TControl* control)
     return platform::testing::HintShown(at.window, at.x, at.y);
 }
 
+String ToolTipComing(const TControl* control)
+{
+    return platform::testing::HintComing(SpotOf(control, 0, 0).window);
+}
+
 TCursor CursorOver(const TControl* control)
 {
     const Spot at = MiddleOf(control);

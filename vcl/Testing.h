@@ -63,6 +63,9 @@ void RequestClose(const TForm* form);
 
 // The tool tip a pause of the pointer over the control shows, or "".
 String ToolTipOver(const TControl* control);
+// The tool tip that shows over the control's window within a pause's time,
+// the pointer left where it is, or "".
+String ToolTipComing(const TControl* control);
 // The cursor the window shows with the pointer over the control.
 TCursor CursorOver(const TControl* control);
 

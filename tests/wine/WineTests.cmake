@@ -12,6 +12,14 @@ add_test(NAME kubro_exe_imports_only_system_dlls
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:kubro> -P ${here}/CheckImports.cmake)
 set_tests_properties(kubro_exe_imports_only_system_dlls PROPERTIES LABELS wine)
 
+# Reproducible: a second build, elsewhere, gives the same bytes. It needs no
+# Wine and runs beside the tests that do.
+add_test(NAME kubro_exe_reproducible
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DEXE=$<TARGET_FILE:kubro>
+            -DSECOND=${PROJECT_BINARY_DIR}/second-build -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}
+            -DBUILD_TYPE=${CMAKE_BUILD_TYPE} -DDRAW=${KUBRO_DRAW_PICTURES} -P ${here}/CheckReproducible.cmake)
+set_tests_properties(kubro_exe_reproducible PROPERTIES LABELS wine TIMEOUT 600)
+
 set(KUBRO_X_SESSION "" CACHE FILEPATH "kubro_x_session of a Linux build, which holds the tests' X server (empty: no tests under Wine)")
 if(NOT KUBRO_X_SESSION)
     message(STATUS "No tests under Wine: KUBRO_X_SESSION names no kubro_x_session of a Linux build")

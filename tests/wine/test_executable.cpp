@@ -50,7 +50,7 @@ TEST(GameExecutable, ItsVersionRecordReadsBackWithTheRussianText)
         VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
     ASSERT_GE(length, 4u);
     EXPECT_EQ(translation[0], 0x419); // Russian
-    EXPECT_EQ(translation[1], 1251);
+    EXPECT_EQ(translation[1], 1200);  // Unicode
 
     const struct {
         const wchar_t* name;
@@ -63,7 +63,7 @@ TEST(GameExecutable, ItsVersionRecordReadsBackWithTheRussianText)
         {L"ProductVersion", u"1.0.0.0"},
     };
     for (const auto& string : strings) {
-        const std::wstring key = std::wstring(L"\\StringFileInfo\\041904E3\\") + string.name;
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\041904B0\\") + string.name;
         wchar_t* value = nullptr;
         ASSERT_TRUE(VerQueryValueW(record.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
             << "no " << std::string(string.name, string.name + wcslen(string.name));
@@ -125,13 +125,14 @@ TEST_F(GameResources, MAINICONIsTheOnlyIconGroupSoTheFileShowsIt)
     EXPECT_EQ(groups, std::vector<std::wstring>{L"MAINICON"});
 }
 
-TEST_F(GameResources, TheManifestAsksForCommonControlsSixAndForEachMonitorsDensity)
+TEST_F(GameResources, TheManifestAsksForCommonControlsSixTheUsersRightsAndEachMonitorsDensity)
 {
     const std::string_view manifest = Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
     ASSERT_FALSE(manifest.empty());
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string_view::npos);
     EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor<"), std::string_view::npos);
     EXPECT_NE(manifest.find(">true/pm<"), std::string_view::npos);
+    EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\""), std::string_view::npos);
 }
 
 TEST_F(GameResources, ThePicturesAreBitmapsUnderTheNamesTheGameAsksFor)

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QToolTip>
 #include <QPixmap>
 #include <QScreen>
 
@@ -123,6 +124,9 @@ void QtPlatform::ShowBox(const platform::Text& text, const platform::Text& capti
     case platform::BoxIcon::Information: shown = QMessageBox::Information; break;
     case platform::BoxIcon::None: break;
     }
+    // No hint of a window shows while a box holds the program: the one
+    // shown goes now, and the windows show none until it closes.
+    QToolTip::hideText();
     CentredBox box(shown, ToQString(caption), ToQString(text), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -95,6 +96,16 @@ Text HintShown(Window& window, int x, int y)
     QHelpEvent event(QEvent::ToolTip, local, widget.mapToGlobal(local));
     QApplication::sendEvent(&widget, &event);
     const Text text = QToolTip::isVisible() ? qt::FromQString(QToolTip::text()) : Text();
+    QToolTip::hideText();
+    return text;
+}
+
+Text HintComing(Window&)
+{
+    // The toolkit shows a hint once the pointer has rested for its delay.
+    const int delay = QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+    const bool shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, delay + 1000);
+    const Text text = shown ? qt::FromQString(QToolTip::text()) : Text();
     QToolTip::hideText();
     return text;
 }

@@ -7,6 +7,7 @@
 #include "QtFonts.h"
 #include "QtPlatform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -175,7 +176,10 @@ bool QtWindow::event(QEvent* event)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     platform::Area area;
-    const platform::Text hint = FListener.HintAt(help->pos().x(), help->pos().y(), area);
+    // While a message box is open there is no hint to show.
+    const platform::Text hint = QApplication::activeModalWidget()
+                                    ? platform::Text()
+                                    : FListener.HintAt(help->pos().x(), help->pos().y(), area);
     if (!hint.empty()) {
         QToolTip::showText(help->globalPos(), ToQString(hint), this, ToQRect(area));
     } else {

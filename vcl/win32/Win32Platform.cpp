@@ -156,6 +156,9 @@ void Win32Platform::ShowBox(const platform::Text& text, const platform::Text& ca
     // its activation when it closes; every other window of ours is disabled
     // here, so the whole program waits for the box.
     const HWND active = GetActiveWindow();
+    // No hint of a window shows while a box holds the program.
+    for (Win32Window* window : FWindows)
+        window->DropHint();
     {
         const OtherWindowsDisabled others(FThread, active);
         MessageBoxW(active, Wide(text), Wide(caption), type);

@@ -185,9 +185,13 @@ Pixels Grab(Window& window, const Area& area)
 
 Text HintShown(Window& window, int x, int y)
 {
-    win32::Win32Window& native = Native(window);
-    MoveTo(native, x, y);
-    const HWND tooltip = native.Tooltip();
+    MoveTo(Native(window), x, y);
+    return HintComing(window);
+}
+
+Text HintComing(Window& window)
+{
+    const HWND tooltip = Native(window).Tooltip();
     if (!tooltip)
         return {};
     // The tooltip shows after the pointer has rested for its delay.

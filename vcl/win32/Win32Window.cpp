@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vcl::win32 {
@@ -45,6 +46,9 @@ TTTOOLINFOW ToolOf(HWND window)
     tool.uId = 1;
     return tool;
 }
+
+// Device rows painted off the screen at a time.
+constexpr int BandHeight = 64;
 
 bool SameArea(const platform::Area& a, const platform::Area& b)
 {
@@ -126,7 +130,10 @@ int Win32Window::ClientHeight() const
 
 void Win32Window::Invalidate(const platform::Area& area)
 {
-    if (area.Empty())
+    // A hidden window is painted whole when it is shown; until then each
+    // call would only be a trip to the window server (under Wine, a hundred
+    // cells being built make hundreds of them).
+    if (area.Empty() || !IsWindowVisible(FWindow.get()))
         return;
     const RECT dirty = FScale.ToDevice(area);
     InvalidateRect(FWindow.get(), &dirty, FALSE);
@@ -138,6 +145,15 @@ void Win32Window::SetBigIcon(HICON icon)
         SendMessageW(FWindow.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
 }
 
+void Win32Window::DropHint()
+{
+    // Its timers go with it: a hint the pointer asked for just before cannot
+    // come up later.
+    FTooltip.reset();
+    FHint.clear();
+    FHintArea = {};
+}
+
 void Win32Window::Paint(HWND window)
 {
     PAINTSTRUCT paint;
@@ -145,15 +161,19 @@ void Win32Window::Paint(HWND window)
     const RECT& dirty = paint.rcPaint;
     const int width = dirty.right - dirty.left, height = dirty.bottom - dirty.top;
     if (width > 0 && height > 0) {
-        // Drawn whole off the screen, then shown at once: nothing flickers.
+        // Drawn off the screen a band at a time, each band shown at once:
+        // no pixel ever shows a half-drawn state, and the buffer takes a
+        // band's memory rather than the whole window's.
+        const int band = std::min(height, BandHeight);
         const OwnedDc buffer(CreateCompatibleDC(dc));
-        const OwnedBitmap pixels(CreateCompatibleBitmap(dc, width, height));
-        {
-            const Selection selected(buffer.get(), pixels.get());
-            SetViewportOrgEx(buffer.get(), -dirty.left, -dirty.top, nullptr);
-            PaintInto(buffer.get(), dirty);
+        const OwnedBitmap pixels(CreateCompatibleBitmap(dc, width, band));
+        const Selection selected(buffer.get(), pixels.get());
+        for (int top = dirty.top; top < dirty.bottom; top += band) {
+            const RECT part{dirty.left, top, dirty.right, std::min(top + band, static_cast<int>(dirty.bottom))};
+            SetViewportOrgEx(buffer.get(), -part.left, -part.top, nullptr);
+            PaintInto(buffer.get(), part);
             SetViewportOrgEx(buffer.get(), 0, 0, nullptr);
-            BitBlt(dc, dirty.left, dirty.top, width, height, buffer.get(), 0, 0, SRCCOPY);
+            BitBlt(dc, part.left, part.top, width, part.bottom - part.top, buffer.get(), 0, 0, SRCCOPY);
         }
     }
     EndPaint(window, &paint);

@@ -31,6 +31,9 @@ public:
     Scale Density() const { return FScale; }
     // The application's icon, for the taskbar and the task switcher.
     void SetBigIcon(HICON icon);
+    // Closes the hint shown or about to show; the next one the pointer
+    // comes to shows as ever.
+    void DropHint();
 
     // The procedure of the class every such window has.
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

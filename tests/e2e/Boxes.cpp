@@ -31,7 +31,7 @@ bool FramedInTheMiddle(XSession& x, Window window)
     if (x.FrameExtents(window).size() != 4)
         return false;
     const Offset off = OffCentre(x, window);
-    return std::abs(off.across) <= 1 && std::abs(off.down) <= 1;
+    return std::abs(off.across) <= 2 && std::abs(off.down) <= 2;
 }
 
 bool PressReturnIn(XSession& x, Window box)

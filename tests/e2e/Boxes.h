@@ -14,8 +14,9 @@ struct Offset {
 Offset OffCentre(XSession& x, Window window);
 
 // Whether the window has found its place: framed by the window manager,
-// the frame in the middle of the screen within a pixel. A window that
-// centres itself gets there only after it shows.
+// the frame in the middle of the screen within two pixels (device pixels
+// round it at some densities). A window that centres itself gets there only
+// after it shows.
 bool FramedInTheMiddle(XSession& x, Window window);
 
 // Presses Return in the box as a player does: once the box has the

@@ -14,6 +14,9 @@
 
 namespace e2e {
 
+// Where "?" stands in the window's header.
+constexpr int QuestionX = 291, QuestionY = 9;
+
 // Waits for a message box to settle where it belongs, in the middle of the
 // screen within 2 pixels, and fails the test if it does not.
 inline void ExpectCentredBox(XSession& x, Window box)
@@ -54,6 +57,22 @@ protected:
         // The first deal is on the board when the window first shows.
         ASSERT_TRUE(X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(Win))) == 3; }, 10s))
             << BoardText(ReadBoard(X.Capture(Win)));
+    }
+
+    // Moves the window to the top left of the screen, as a player drags it
+    // aside, once the game has caught up with where it stands, which the hand
+    // it shows over "?" tells. False when it would not go there.
+    bool MoveAside()
+    {
+        using namespace std::chrono_literals;
+        const Rect client = X.ClientRect(Win);
+        X.MovePointer(client.x + 60, client.y + 8);
+        const XSession::Cursor arrow = X.CurrentCursor();
+        X.MovePointer(client.x + QuestionX, client.y + QuestionY);
+        if (!X.WaitFor([&] { return X.CurrentCursor().pixels != arrow.pixels; }, 5s))
+            return false;
+        X.MoveWindow(Win, 0, 0);
+        return X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s);
     }
 
     void CloseAndExpectExitZero()

@@ -56,16 +56,13 @@ protected:
 
     // Plays a move of ten steps or more and waits until its ball has left
     // its cell; nothing when the board offers no such move or the ball did
-    // not set out. Whatever is given to do is done once the ball is selected.
-    std::optional<Walk> SetOutOnALongWalk(const std::function<void()>& onceSelected = {})
+    // not set out.
+    std::optional<Walk> SetOutOnALongWalk()
     {
         const BoardCells board = ReadBoard(X.Capture(Win));
         auto move = LongMove(board, 10);
-        if (!move || !Select(X, Win, move->from))
+        if (!move || !SelectAndMove(X, Win, *move))
             return std::nullopt;
-        if (onceSelected)
-            onceSelected();
-        X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
         const auto left = [&] { return ReadBoard(X.Capture(Win))[move->from.row][move->from.col] == 0; };
         if (!X.WaitFor(left, 5s))
             return std::nullopt;
@@ -219,16 +216,12 @@ TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
 {
     // The box comes up in the middle of the screen: with the window moved
     // aside, the whole board stays in sight.
-    bool aside = false;
-    const auto walk = SetOutOnALongWalk([&] {
-        X.MoveWindow(Win, 0, 0);
-        aside = X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s);
-    });
-    ASSERT_TRUE(aside) << "the window did not move aside";
+    ASSERT_TRUE(MoveAside()) << "the window did not move aside";
+    const auto walk = SetOutOnALongWalk();
     ASSERT_TRUE(walk) << "no walk of ten steps set out";
     const Move& move = walk->move;
     const int colour = walk->colour;
-    X.ClickAt(Win, 291, 9);
+    X.ClickAt(Win, QuestionX, QuestionY);
     const auto about = X.FindWindow("О программе . . .", 10s);
     ASSERT_TRUE(about) << "no About box during the walk";
     const Rect board = X.ClientRect(Win), box = X.FrameRect(*about);

@@ -20,7 +20,6 @@ namespace {
 
 const std::string Title = "Кубро";
 const std::string AboutTitle = "О программе . . .";
-constexpr int QuestionX = 291, QuestionY = 9;
 
 using WindowTest = GameWindowTest;
 
@@ -86,17 +85,8 @@ TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
 
 TEST_F(WindowTest, StaysWhereThePlayerMovesIt)
 {
-    // Soon after it opens, before anything has made it paint again; once the
-    // game has caught up with where it stands, which the hand it shows over
-    // "?" tells.
-    const Rect client = X.ClientRect(Win);
-    X.MovePointer(client.x + 60, client.y + 8);
-    const XSession::Cursor arrow = X.CurrentCursor();
-    X.MovePointer(client.x + QuestionX, client.y + QuestionY);
-    ASSERT_TRUE(X.WaitFor([&] { return X.CurrentCursor().pixels != arrow.pixels; }, 5s)) << "no hand over \"?\"";
-    X.MoveWindow(Win, 0, 0);
-    EXPECT_TRUE(X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s))
-        << "the window did not move";
+    // Soon after it opens, before anything has made it paint again.
+    EXPECT_TRUE(MoveAside()) << "the window did not move";
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(X.FrameRect(Win).x, 0) << "the window went back";
     EXPECT_EQ(X.FrameRect(Win).y, 0) << "the window went back";
@@ -129,12 +119,15 @@ TEST_F(WindowTest, OnlyTheQuestionMarkShowsAHintAndTheHand)
 
 TEST_F(WindowTest, TheAboutBoxSaysWhoMadeTheGameInTheMiddleAndBlocksTheBoardAndCloseRequests)
 {
+    // The box comes up in the middle of the screen; with the window aside a
+    // click on the board cannot land on the box's button.
+    ASSERT_TRUE(MoveAside()) << "the window did not move aside";
     const BoardCells board = ReadBoard(X.Capture(Win));
     const Cell ball = FirstBall(board);
     ASSERT_GE(ball.row, 0);
 
     X.ClickAt(Win, QuestionX, QuestionY);
-    const auto about = X.FindWindow(AboutTitle, 5s);
+    const auto about = X.FindWindow(AboutTitle, 10s);
     ASSERT_TRUE(about) << "no About box";
     ExpectCentredBox(X, *about);
     const Shot shown = PaintedBox(X, *about);

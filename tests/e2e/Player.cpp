@@ -88,11 +88,14 @@ bool Select(XSession& x, Window window, Cell ball)
 {
     using namespace std::chrono_literals;
     const auto framed = [&] { return FramedAt(x.Capture(window), ball.row, ball.col); };
+    // Long enough for any turn to end and for a slow program to answer: a
+    // second click on a ball that was only slow to be framed would take
+    // the frame off again.
     x.ClickAt(window, CellX(ball.col), CellY(ball.row));
-    if (x.WaitFor(framed, 2s))
+    if (x.WaitFor(framed, 10s))
         return true;
     x.ClickAt(window, CellX(ball.col), CellY(ball.row));
-    return x.WaitFor(framed, 5s);
+    return x.WaitFor(framed, 10s);
 }
 
 bool SelectAndMove(XSession& x, Window window, const Move& move)

@@ -157,7 +157,7 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
         ASSERT_TRUE(SelectAndMove(X, Win, *move));
         ++moves;
         // The turn has begun when the frame is gone.
-        ASSERT_TRUE(X.WaitFor([&] { return !FramedAt(X.Capture(Win), move->from.row, move->from.col); }, 5s));
+        ASSERT_TRUE(X.WaitFor([&] { return !FramedAt(X.Capture(Win), move->from.row, move->from.col); }, 10s));
     }
     ASSERT_TRUE(lost) << "no loss after " << moves << " moves";
     const auto box = X.FindWindow(LossTitle, 10s);

@@ -141,7 +141,19 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     std::mt19937 random(20261215);
     int moves = 0;
     bool lost = false;
+    int freeBeforeTheMove = 100;
     while (!lost && moves < 400) {
+        // A move onto a board with three free cells or fewer is followed by
+        // a deal that fills it, unless the move completes a run. While the
+        // game opens the loss box the board may stand still with the last
+        // deal not painted yet, so wait for the box, or for the run to go.
+        if (freeBeforeTheMove <= 3)
+            X.WaitFor(
+                [&] {
+                    return X.WindowExists(LossTitle)
+                           || CountBalls(ReadBoard(X.Capture(Win))) < 100 - freeBeforeTheMove;
+                },
+                10s);
         // A turn's steps come 50 ms apart; once the board has been still
         // for three of them the turn is over. A click that comes before
         // that is dropped, and Select clicks again.
@@ -154,6 +166,7 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
         }
         const auto move = RandomMove(board, random, 2);
         ASSERT_TRUE(move) << "no move on\n" << BoardText(board);
+        freeBeforeTheMove = 100 - CountBalls(board);
         ASSERT_TRUE(SelectAndMove(X, Win, *move));
         ++moves;
         // The turn has begun when the frame is gone.

@@ -19,6 +19,12 @@ TCanvas* TImage::Canvas()
 
 void TImage::Paint(vcl::platform::Painter& painter)
 {
-    if (FPicture && FPicture->PixelWidth() > 0 && FPicture->PixelHeight() > 0)
+    if (!FPicture)
+        return;
+    // The screen's ratio may have changed since the picture was drawn (a page
+    // zoomed): the picture is drawn again for the ratio it is shown at.
+    if (const double ratio = vcl::platform::Current().PixelRatio(); ratio != FPicture->PixelRatio())
+        FPicture->SetPixelRatio(ratio);
+    if (FPicture->PixelWidth() > 0 && FPicture->PixelHeight() > 0)
         painter.PaintPixels(Left(), Top(), FPicture->PixelWidth(), FPicture->PixelHeight(), FPicture->ScanLine(0));
 }

@@ -36,12 +36,12 @@ bool FramedInTheMiddle(XSession& x, Window window)
 
 bool PressReturnIn(XSession& x, Window box)
 {
-    const auto active = [&] { return x.ActiveWindow() == box; };
+    const auto typedInto = [&] { return x.HasKeyboard(box); };
     // A click on the main window behind a box may have given that the
     // keyboard: a player then clicks the box first, above its text.
-    if (!x.WaitFor(active, 2s)) {
+    if (!x.WaitFor(typedInto, 2s)) {
         x.ClickAt(box, x.ClientRect(box).width / 2, 4);
-        if (!x.WaitFor(active, 5s))
+        if (!x.WaitFor(typedInto, 5s))
             return false;
     }
     x.Key("Return");

@@ -19,9 +19,8 @@ Offset OffCentre(XSession& x, Window window);
 bool FramedInTheMiddle(XSession& x, Window window);
 
 // Presses Return in the box as a player does: once the box has the
-// keyboard, which the window manager tells by making it the active window,
-// clicking the box to give it the keyboard if need be. False, and no key
-// pressed, when it never gets it.
+// keyboard, clicking the box to give it the keyboard if need be. False, and
+// no key pressed, when it never gets it.
 bool PressReturnIn(XSession& x, Window box);
 
 // The box once it is painted: its icon drawn and the picture holding still,

@@ -542,6 +542,26 @@ Window XSession::ActiveWindow()
     return found;
 }
 
+bool XSession::HasKeyboard(Window window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(FDisplay, &focus, &revert);
+    const Window root = DefaultRootWindow(FDisplay);
+    while (focus != 0 && focus != PointerRoot && focus != root) {
+        if (focus == window)
+            return true;
+        Window up = 0, top = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(FDisplay, focus, &top, &up, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = up;
+    }
+    return false;
+}
+
 XSession::Cursor XSession::CurrentCursor()
 {
     Cursor cursor;

@@ -99,6 +99,8 @@ public:
 
     // The window the window manager says is active.
     Window ActiveWindow();
+    // Whether the keyboard's input goes to the window or one inside it.
+    bool HasKeyboard(Window window);
     // The cursor shown now: its name where it was loaded by one, and its
     // image.
     struct Cursor {

@@ -1,5 +1,5 @@
 // TImageList: pictures cut from a grid in the program's resources, at the
-// screen's resolution.
+// ratio they are asked for.
 #include "ImgList.h"
 
 #include "Platform.h"

@@ -121,3 +121,44 @@ TEST_F(PicturesTest, TheIconsAreTheBlueBallCutOutWithAlpha)
 }
 
 } // namespace
+
+// When the screen's ratio changes (a page zoomed), a bitmap is drawn again
+// from what was drawn on it: the list's picture as drawn for the new ratio,
+// the frame as wide as that ratio makes it; and back again as it was.
+TEST_F(PicturesTest, ABitmapDrawnAgainAtAnotherRatioShowsThePictureDrawnForItUnderItsFrame)
+{
+    constexpr int Ball = 4;
+    // As a cell draws itself: a picture of the list, then the frame.
+    TBitmap picture;
+    ASSERT_TRUE(Form->ImageList1->GetBitmap(Ball, &picture));
+    TBitmap cell;
+    cell.SetSize(30, 30);
+    const TRect square = Rect(0, 0, 30, 30);
+    cell.Canvas()->CopyRect(square, picture.Canvas(), square);
+    cell.Canvas()->Pen.Color = clRed;
+    cell.Canvas()->Brush.Style = bsClear;
+    cell.Canvas()->Rectangle(1, 1, 29, 29);
+    const Picture first = PictureOf(cell);
+
+    cell.SetPixelRatio(2);
+    const Picture drawn = LoadPicture(u"PICTURES_2X");
+    const Picture shown = PictureOf(cell);
+    ASSERT_EQ(shown.Width, 60);
+    ASSERT_EQ(shown.Height, 60);
+    ASSERT_GE(drawn.Width, 60);
+    const int perRow = drawn.Width / 60, left = Ball % perRow * 60, top = Ball / perRow * 60;
+    const auto onFrame = [](int x, int y) {
+        const auto edge = [](int v) { return (v >= 2 && v < 4) || (v >= 56 && v < 58); };
+        const auto inside = [](int v) { return v >= 2 && v < 58; };
+        return inside(x) && inside(y) && (edge(x) || edge(y));
+    };
+    int differing = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (shown.At(x, y) != (onFrame(x, y) ? clRed : drawn.At(left + x, top + y)))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+
+    cell.SetPixelRatio(1);
+    EXPECT_EQ(PictureOf(cell), first);
+}

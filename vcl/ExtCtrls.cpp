@@ -19,8 +19,15 @@ TCanvas* TImage::Canvas()
 
 void TImage::Paint(vcl::platform::Painter& painter)
 {
-    // Read through a const bitmap: painting must not take a shared picture's pixels for its own.
-    const TBitmap* picture = FPicture.get();
-    if (picture && picture->PixelWidth() > 0 && picture->PixelHeight() > 0)
-        painter.PaintPixels(Left(), Top(), picture->PixelWidth(), picture->PixelHeight(), picture->ScanLine(0));
+    if (!FPicture)
+        return;
+    // The screen's ratio may have changed since the picture was drawn (a page
+    // zoomed): the picture is drawn again for the ratio it is shown at.
+    if (const double ratio = vcl::platform::Current().PixelRatio(); ratio != FPicture->PixelRatio())
+        FPicture->SetPixelRatio(ratio);
+    // Read through a const bitmap: painting must not take a shared picture's
+    // pixels for its own.
+    const TBitmap& picture = *FPicture;
+    if (picture.PixelWidth() > 0 && picture.PixelHeight() > 0)
+        painter.PaintPixels(Left(), Top(), picture.PixelWidth(), picture.PixelHeight(), picture.ScanLine(0));
 }

@@ -13,7 +13,8 @@ public:
     // size and kept. Drawing marks the control for repainting.
     TCanvas* Canvas();
 
-    // Shows the picture unscaled.
+    // Shows the picture unscaled, drawn again first when the screen's ratio
+    // has changed since it was drawn.
     void Paint(vcl::platform::Painter& painter) override;
 
 private:

@@ -86,9 +86,15 @@ private:
 // A picture of opaque 32-bit pixels; empty until it is given a size. Its
 // size and the canvas's coordinates are in pixels, each of which is
 // PixelRatio() device pixels across, so that it stays sharp on a screen at
-// 200 %; at a ratio of 1 a pixel is a device pixel.
+// 200 %; at a ratio of 1 a pixel is a device pixel. It keeps what was drawn
+// on it since it was last given a size, so that it can be drawn again when
+// the screen's ratio changes (a page zoomed).
 class TBitmap {
 public:
+    // Something drawn on a bitmap, which draws the same on a bitmap of the
+    // same size at any ratio.
+    using Drawing = std::function<void(TBitmap&)>;
+
     // At the resolution of the platform's screen.
     TBitmap();
     explicit TBitmap(double pixelRatio);
@@ -109,8 +115,17 @@ public:
     std::uint32_t* ScanLine(int y) { return Own().data() + Offset(y); }
     const std::uint32_t* ScanLine(int y) const { return FPixels ? FPixels->data() + Offset(y) : nullptr; }
 
+    // Draws on the bitmap and keeps the drawing; one that covers the whole
+    // bitmap replaces what was kept before it.
+    void Draw(const Drawing& drawing, bool coversAll);
+    // Draws everything kept again at ratio device pixels per pixel. What was
+    // written through ScanLine is not kept: that is white now.
+    void SetPixelRatio(double ratio);
+
 private:
     friend class TCanvas;
+    void Keep(const Drawing& drawing, bool coversAll);
+
     std::size_t Offset(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(FPixelWidth); }
     // The pixels, copied first if another bitmap shares them.
     std::vector<std::uint32_t>& Own();
@@ -124,6 +139,7 @@ private:
     // drawn on: the hundred cells of a board show a few pictures between
     // them, and each would otherwise hold a copy of its own.
     std::shared_ptr<std::vector<std::uint32_t>> FPixels;
+    std::vector<Drawing> FDrawings;
     TCanvas FCanvas;
 };
 

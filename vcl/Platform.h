@@ -160,7 +160,9 @@ public:
     // The executable's file name without its folder and extension.
     virtual Text ProgramName() const = 0;
     // Device pixels per pixel of the screen the program shows on: 1 on an
-    // ordinary screen, 2 on one at 200 %.
+    // ordinary screen, 2 on one at 200 %. Where it changes while the program
+    // runs (a page zoomed), the platform repaints every window whole and
+    // paints them at the new ratio from then on.
     virtual double PixelRatio() const = 0;
 };
 

@@ -5,7 +5,8 @@
 import {test, expect} from '@playwright/test';
 
 import {
-    CellSide, Header, Height, QuestionMark, Width, box, boardText, canvas, clickAt, clickCell, countBalls, longMove,
+    CellSide, Header, Height, QuestionMark, Width, box, boardText, canvas, clickAt, clickCell, countBalls,
+    differingFromDrawnAt200, longMove,
     look, moves, openGame, pointOf, readBox, select, startWatching, still, stopWatching,
 } from './player.mjs';
 
@@ -246,59 +247,46 @@ test.describe('at 200 %', () => {
         expect([size.width, size.height]).toEqual([Width, Height]);
         // Every cell's device pixels are the picture of its ball as drawn at
         // 60 x 60, put down one to one.
-        const differing = await page.evaluate(async (board) => {
-            const drawn = new Image();
-            drawn.src = '/resources/drawn/pictures@2x.png';
-            await drawn.decode();
-            const sheet = document.createElement('canvas');
-            sheet.width = drawn.width;
-            sheet.height = drawn.height;
-            sheet.getContext('2d').drawImage(drawn, 0, 0);
-            const pictures = sheet.getContext('2d').getImageData(0, 0, drawn.width, drawn.height);
-            const shown = document.querySelector('#windows canvas');
-            const window = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height);
-            const perRow = drawn.width / 60;
-            let differing = 0;
-            for (let row = 0; row < 10; ++row)
-                for (let col = 0; col < 10; ++col) {
-                    const ball = board[row][col];
-                    const px = (ball % perRow) * 60, py = Math.floor(ball / perRow) * 60;
-                    for (let y = 0; y < 60; ++y)
-                        for (let x = 0; x < 60; ++x) {
-                            const i = ((py + y) * drawn.width + px + x) * 4;
-                            const j = ((40 + row * 60 + y) * shown.width + col * 60 + x) * 4;
-                            for (let k = 0; k < 3; ++k)
-                                if (pictures.data[i + k] !== window.data[j + k])
-                                    ++differing;
-                        }
-                }
-            return differing;
-        }, shown.board);
-        expect(differing).toBe(0);
+        expect(await differingFromDrawnAt200(page, shown.board, [])).toBe(0);
         const ball = moves(shown.board)[0].from;
         await select(page, ball);
     });
 });
 
-test('a zoom change keeps the game: the same board and selection, and clicks still hit their cells', async ({page}) => {
-    await openGame(page);
-    const board = (await look(page)).board;
-    const move = moves(board)[0];
-    await select(page, move.from);
-    // The page zoomed to 200 %, as the browser's zoom or a move to another
-    // screen does.
-    const session = await page.context().newCDPSession(page);
-    await session.send('Emulation.setDeviceMetricsOverride',
-        {width: 480, height: 480, deviceScaleFactor: 2, mobile: false});
-    await expect.poll(() => page.evaluate(() => devicePixelRatio)).toBe(2);
-    const size = await canvas(page).boundingBox();
-    expect([size.width, size.height]).toEqual([Width, Height]);
-    const shown = await look(page);
-    expect(shown.board).toEqual(board);
-    expect(shown.frames).toEqual([move.from]);
-    await clickCell(page, move.to);
-    await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
-    expect((await still(page))[move.to[0]][move.to[1]]).toBe(board[move.from[0]][move.from[1]]);
+test.describe('zoomed', () => {
+    // Room for the window at 200 % too.
+    test.use({viewport: {width: 800, height: 800}});
+
+    test('a zoom change keeps the game and shows it in the pictures drawn for the new ratio', async ({page}) => {
+        await openGame(page);
+        const board = (await look(page)).board;
+        const move = moves(board)[0];
+        await select(page, move.from);
+        // The page zoomed to 200 %, as the browser's zoom does: twice the device
+        // pixels per pixel, half the pixels across the page.
+        const session = await page.context().newCDPSession(page);
+        await session.send('Emulation.setDeviceMetricsOverride',
+            {width: 400, height: 400, deviceScaleFactor: 2, mobile: false});
+        await expect.poll(() => page.evaluate(() => devicePixelRatio)).toBe(2);
+        // The window is painted again in device pixels at the new ratio, with
+        // the same board, selection and header.
+        await expect.poll(async () => {
+            const shown = await look(page);
+            return [shown.width, shown.height, shown.board, shown.frames];
+        }).toEqual([2 * Width, 2 * Height, board, [move.from]]);
+        const size = await canvas(page).boundingBox();
+        expect([size.width, size.height]).toEqual([Width, Height]);
+        const shown = await look(page);
+        expect(shown.header[Navy]).toBeGreaterThan(4 * 40);
+        expect(shown.header[Maroon]).toBeGreaterThan(4 * 4);
+        expect(await differingFromDrawnAt200(page, board, [move.from])).toBe(0);
+        // Clicks still hit their cells, and the game goes on at 200 %.
+        await clickCell(page, move.to);
+        await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
+        const after = await still(page);
+        expect(after[move.to[0]][move.to[1]]).toBe(board[move.from[0]][move.from[1]]);
+        expect(await differingFromDrawnAt200(page, after, [])).toBe(0);
+    });
 });
 
 test('after one visit the page starts and plays with the network gone', async ({page, context}) => {

@@ -185,6 +185,44 @@ export async function select(page, cell) {
     await expect.poll(async () => (await look(page)).frames).toEqual([cell]);
 }
 
+// How many colour values of the cells' device pixels differ from the
+// pictures drawn for 200 % (60 x 60 each) put down one to one, with the
+// selection frame two device pixels wide on each framed cell.
+export async function differingFromDrawnAt200(page, board, frames) {
+    return page.evaluate(async ([board, frames]) => {
+        const drawn = new Image();
+        drawn.src = '/resources/drawn/pictures@2x.png';
+        await drawn.decode();
+        const sheet = document.createElement('canvas');
+        sheet.width = drawn.width;
+        sheet.height = drawn.height;
+        sheet.getContext('2d').drawImage(drawn, 0, 0);
+        const pictures = sheet.getContext('2d').getImageData(0, 0, drawn.width, drawn.height);
+        const shown = document.querySelector('#windows canvas');
+        const window = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height);
+        const perRow = drawn.width / 60;
+        const edge = (v) => (v >= 2 && v < 4) || (v >= 56 && v < 58);
+        const onFrame = (x, y) => x >= 2 && x < 58 && y >= 2 && y < 58 && (edge(x) || edge(y));
+        let differing = 0;
+        for (let row = 0; row < 10; ++row)
+            for (let col = 0; col < 10; ++col) {
+                const ball = board[row][col];
+                const framed = frames.some(([r, c]) => r === row && c === col);
+                const px = (ball % perRow) * 60, py = Math.floor(ball / perRow) * 60;
+                for (let y = 0; y < 60; ++y)
+                    for (let x = 0; x < 60; ++x) {
+                        const i = ((py + y) * drawn.width + px + x) * 4;
+                        const j = ((40 + row * 60 + y) * shown.width + col * 60 + x) * 4;
+                        const want = framed && onFrame(x, y) ? [255, 0, 0] : pictures.data.slice(i, i + 3);
+                        for (let k = 0; k < 3; ++k)
+                            if (want[k] !== window.data[j + k])
+                                ++differing;
+                    }
+            }
+        return differing;
+    }, [board, frames]);
+}
+
 // The open message box, as the player sees it.
 export const box = (page) => page.locator('dialog.box[open]');
 

@@ -23,6 +23,8 @@ EM_JS(void, vcl_wake, (), { Vcl.push({kind: Vcl.Kind.Wake, window: 0, x: 0, y: 0
 
 EM_JS(double, vcl_ratio, (), { return Vcl.ratio; });
 
+EM_JS(double, vcl_follow_ratio, (), { return Vcl.followRatio(); });
+
 EM_JS(void, vcl_open, (int window, int width, int height, const char* background), {
     Vcl.openCanvas(window, width, height, UTF8ToString(background));
 });
@@ -147,6 +149,11 @@ void Pause(unsigned milliseconds)
 double DevicePixelRatio()
 {
     return vcl_ratio();
+}
+
+double FollowRatio()
+{
+    return vcl_follow_ratio();
 }
 
 void OpenCanvas(int window, int width, int height, const std::string& background)

@@ -7,7 +7,7 @@
 
 namespace vcl::web::page {
 
-enum class EventKind { None = -1, Wake = 0, Press = 1, Release = 2, DoubleClick = 3, Move = 4 };
+enum class EventKind { None = -1, Wake = 0, Press = 1, Release = 2, DoubleClick = 3, Move = 4, Ratio = 5 };
 
 struct Event {
     EventKind kind = EventKind::None;
@@ -24,9 +24,12 @@ void Wake();
 void Pause(unsigned milliseconds);
 
 double DevicePixelRatio();
+// Takes the page's device pixel ratio now, sizes every canvas for it (which
+// clears them) and returns it. An event of kind Ratio says it has changed.
+double FollowRatio();
 
-// Canvases of width x height pixels (device pixels at the ratio the program
-// started at) on a background, hidden until shown.
+// Canvases of width x height pixels (device pixels at the ratio followed
+// last) on a background, hidden until shown.
 void OpenCanvas(int window, int width, int height, const std::string& background);
 void CloseCanvas(int window);
 void ShowCanvas(int window, bool shown, const std::string& title);

@@ -8,13 +8,14 @@
 Module['thisProgram'] = document.currentScript.src.replace(/[?#].*$/, '').replace(/^.*\//, '').replace(/\.js$/, '');
 
 var Vcl = {
-    Kind: {Wake: 0, Press: 1, Release: 2, DoubleClick: 3, Move: 4},
+    Kind: {Wake: 0, Press: 1, Release: 2, DoubleClick: 3, Move: 4, Ratio: 5},
     queue: [],
     resume: null,
     canvases: new Map(),
     measuring: null,
-    // The ratio the program started at: its pictures are drawn for it, and
-    // the canvas keeps it when the page is zoomed (the browser scales it).
+    ratioQuery: null,
+    // The ratio the program draws at: the page's at start, and the page's
+    // again each time the program takes a Ratio event (followRatio).
     ratio: window.devicePixelRatio || 1,
     headerFace: 'Kubro Header',
 
@@ -38,10 +39,35 @@ var Vcl = {
         return new Promise(function(resolve) { Vcl.resume = resolve; });
     },
 
+    // Queues a Ratio event when the page's device pixel ratio changes (the
+    // page zoomed, or moved to another screen), once per change.
+    watchRatio: function() {
+        var ratio = window.devicePixelRatio || 1;
+        // Kept, so that its listener lives as long as the page.
+        Vcl.ratioQuery = matchMedia('(resolution: ' + ratio + 'dppx)');
+        Vcl.ratioQuery.addEventListener('change', function() {
+            Vcl.push({kind: Vcl.Kind.Ratio, window: 0, x: 0, y: 0});
+            Vcl.watchRatio();
+        }, {once: true});
+    },
+
+    // The canvases in device pixels at the page's ratio now.
+    followRatio: function() {
+        Vcl.ratio = window.devicePixelRatio || 1;
+        Vcl.canvases.forEach(function(canvas) { Vcl.sizeCanvas(canvas); });
+        return Vcl.ratio;
+    },
+
+    sizeCanvas: function(canvas) {
+        canvas.width = Math.round(canvas.vclWidth * Vcl.ratio);
+        canvas.height = Math.round(canvas.vclHeight * Vcl.ratio);
+    },
+
     openCanvas: function(id, width, height, background) {
         var canvas = document.createElement('canvas');
-        canvas.width = Math.round(width * Vcl.ratio);
-        canvas.height = Math.round(height * Vcl.ratio);
+        canvas.vclWidth = width;
+        canvas.vclHeight = height;
+        Vcl.sizeCanvas(canvas);
         canvas.style.width = width + 'px';
         canvas.style.height = height + 'px';
         canvas.style.background = background;
@@ -121,7 +147,9 @@ var Vcl = {
     // Enter, Space or Escape. The page behind takes no input meanwhile.
     showBox: function(text, caption, icon) {
         // Input the windows had not taken yet goes, as a disabled window's does.
-        Vcl.queue = Vcl.queue.filter(function(event) { return event.kind === Vcl.Kind.Wake; });
+        Vcl.queue = Vcl.queue.filter(function(event) {
+            return event.kind === Vcl.Kind.Wake || event.kind === Vcl.Kind.Ratio;
+        });
         var box = document.createElement('dialog');
         box.className = 'box';
         box.setAttribute('aria-labelledby', 'box-caption');
@@ -151,6 +179,8 @@ var Vcl = {
         });
     },
 };
+
+Vcl.watchRatio();
 
 // The header's face is the page's own: the program starts once it is there,
 // so that text is measured and drawn in it from the first paint.

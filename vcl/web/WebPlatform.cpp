@@ -45,6 +45,10 @@ bool WebPlatform::HandleQueued()
     const page::Event event = page::Take();
     if (event.kind == page::EventKind::None)
         return false;
+    if (event.kind == page::EventKind::Ratio) {
+        FollowRatio();
+        return true;
+    }
     const auto found = std::find_if(FWindows.begin(), FWindows.end(),
                                     [&event](const WebWindow* window) { return window->Id() == event.window; });
     if (found == FWindows.end())
@@ -56,9 +60,19 @@ bool WebPlatform::HandleQueued()
     case page::EventKind::DoubleClick: window.DoubleClicked(event.x, event.y); break;
     case page::EventKind::Move: window.Moved(event.x, event.y); break;
     case page::EventKind::Wake:
+    case page::EventKind::Ratio:
     case page::EventKind::None: break;
     }
     return true;
+}
+
+void WebPlatform::FollowRatio()
+{
+    // The layer draws its pictures again for the new ratio as they are
+    // painted.
+    FRatio = page::FollowRatio();
+    for (WebWindow* window : FWindows)
+        window->Invalidate({0, 0, window->ClientWidth(), window->ClientHeight()});
 }
 
 bool WebPlatform::PaintOne()

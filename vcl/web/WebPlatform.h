@@ -34,11 +34,13 @@ public:
 private:
     // Handles the oldest queued input; false when none is queued.
     bool HandleQueued();
+    // Takes the page's new ratio and repaints every window whole for it.
+    void FollowRatio();
     // Repaints what a window has invalidated; false when nothing was.
     bool PaintOne();
 
     platform::Text FProgram;
-    const double FRatio;
+    double FRatio;
     int FLastWindow = 0;
     std::vector<WebWindow*> FWindows;
 };

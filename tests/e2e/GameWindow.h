@@ -26,7 +26,7 @@ inline void ExpectCentredBox(XSession& x, Window box)
         const Offset off = OffCentre(x, box);
         return std::abs(off.across) <= 2 && std::abs(off.down) <= 2;
     };
-    x.WaitFor(settled, 2s);
+    x.WaitFor(settled, 10s);
     const Offset off = OffCentre(x, box);
     EXPECT_NEAR(off.across, 0, 2.0);
     EXPECT_NEAR(off.down, 0, 2.0);
@@ -52,8 +52,9 @@ protected:
         ASSERT_TRUE(window) << "the game's window did not appear";
         Win = *window;
         // A click before the window has found its place may land elsewhere.
-        ASSERT_TRUE(X.WaitFor([&] { return FramedInTheMiddle(X, Win); }, 10s))
-            << "the window did not settle in the middle of the screen";
+        ASSERT_TRUE(X.WaitFor([&] { return FramedInTheMiddle(X, Win); }, 20s))
+            << "the window did not settle in the middle of the screen: its frame is "
+            << OffCentre(X, Win).across << ", " << OffCentre(X, Win).down << " pixels off";
         // The first deal is on the board when the window first shows.
         ASSERT_TRUE(X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(Win))) == 3; }, 10s))
             << BoardText(ReadBoard(X.Capture(Win)));

@@ -89,21 +89,33 @@ POINT ScreenPoint(win32::Win32Window& window, int x, int y)
 }
 
 // Moves the pointer to a client point; from a neighbouring point when it is
-// there already, so that the window sees it arrive.
+// there already, so that the window sees it arrive. A window just shown may
+// be moved while the pointer goes, as the window manager places it and Wine
+// follows: then the pointer goes again to where the point is now.
 void MoveTo(win32::Win32Window& window, int x, int y)
 {
-    const POINT target = ScreenPoint(window, x, y);
-    POINT now{};
-    GetCursorPos(&now);
-    if (now.x == target.x && now.y == target.y)
-        Send(0, ScreenPoint(window, x > 0 ? x - 1 : x + 1, y));
-    Send(0, target);
+    for (POINT target = ScreenPoint(window, x, y);;) {
+        POINT now{};
+        GetCursorPos(&now);
+        if (now.x == target.x && now.y == target.y)
+            Send(0, ScreenPoint(window, x > 0 ? x - 1 : x + 1, y));
+        Send(0, target);
+        const POINT placed = ScreenPoint(window, x, y);
+        if (placed.x == target.x && placed.y == target.y)
+            return;
+        target = placed;
+    }
 }
 
-// A button going down or up at a client point: the pointer moves there
-// with it.
+// A button going down or up at a client point, the pointer taken there
+// first if it is elsewhere.
 void Button(win32::Win32Window& window, int x, int y, DWORD flags)
 {
+    POINT now{};
+    GetCursorPos(&now);
+    const POINT target = ScreenPoint(window, x, y);
+    if (now.x != target.x || now.y != target.y)
+        MoveTo(window, x, y);
     Send(flags, ScreenPoint(window, x, y));
 }
 

@@ -107,15 +107,10 @@ void MoveTo(win32::Win32Window& window, int x, int y)
     }
 }
 
-// A button going down or up at a client point, the pointer taken there
-// first if it is elsewhere.
+// A button going down or up at a client point: the pointer moves there
+// with it.
 void Button(win32::Win32Window& window, int x, int y, DWORD flags)
 {
-    POINT now{};
-    GetCursorPos(&now);
-    const POINT target = ScreenPoint(window, x, y);
-    if (now.x != target.x || now.y != target.y)
-        MoveTo(window, x, y);
     Send(flags, ScreenPoint(window, x, y));
 }
 

@@ -8,7 +8,7 @@ const port = 8765;
 
 export default defineConfig({
     testDir: '.',
-    testMatch: '*.spec.mjs',
+    testMatch: '*.test.mjs',
     outputDir: `${build}/test-results`,
     workers: 1,
     retries: 0,

@@ -51,7 +51,7 @@ set_tests_properties(kubro_exe_tests PROPERTIES
 
 # What of the backend the layer's tests cannot reach.
 add_executable(win32_backend_tests ${here}/test_backend.cpp)
-target_link_libraries(win32_backend_tests PRIVATE vcl_win32 kubro_resources GTest::gtest_main)
+target_link_libraries(win32_backend_tests PRIVATE vcl_win32 vcl_win32_testing kubro_resources GTest::gtest_main)
 add_test(NAME win32_backend_tests COMMAND win32_backend_tests)
 set_tests_properties(win32_backend_tests PROPERTIES
     LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 120)

@@ -1,11 +1,14 @@
 // Parts of the Win32 backend that the layer's tests cannot reach: the scale
 // to a monitor's density (they run at 96 dots per inch), the stand-in fonts
-// as GDI realises them, and the icons made from the program's pictures.
+// as GDI realises them, the icons made from the program's pictures, and the
+// owner of a box that opens before the window manager has made a window of
+// ours active.
 #include "vcl/win32/Win32Dpi.h"
 #include "vcl/win32/Win32Fonts.h"
 #include "vcl/win32/Win32Pictures.h"
 #include "vcl/win32/Win32Platform.h"
 #include "vcl/win32/Win32Window.h"
+#include "vcl/PlatformTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,31 @@ TEST(Icons, TheTitleBarShowsTheWindowsOwnIconAndTheTaskbarTheApplicationsIcon)
     // The application's icon has no grey line along its top; the window's
     // keeps it, faintly.
     EXPECT_NE(IconPixels(small, side), IconPixels(big, side));
+}
+
+TEST(Boxes, ABoxOpenedBeforeTheWindowIsActiveStandsOverIt)
+{
+    vcl::win32::Win32Platform platform;
+    ASSERT_TRUE(platform.Ready());
+    vcl::platform::WindowStyle style;
+    style.caption = u"Проба";
+    style.clientWidth = 120;
+    style.clientHeight = 60;
+    Unheard listener;
+    const auto window = platform.OpenWindow(style, listener);
+    window->Show();
+    const HWND handle = dynamic_cast<vcl::win32::Win32Window&>(*window).Handle();
+    // As when a click comes before the window manager has made it active.
+    SetActiveWindow(nullptr);
+    ASSERT_EQ(GetActiveWindow(), nullptr);
+    HWND owner = nullptr;
+    {
+        const vcl::platform::testing::BoxWatch watch([&](const vcl::platform::testing::Box&) {
+            owner = GetWindow(FindWindowW(L"#32770", L"Ящик"), GW_OWNER);
+        });
+        platform.ShowBox(u"Текст", u"Ящик", vcl::platform::BoxIcon::Information);
+    }
+    EXPECT_EQ(owner, handle) << "the box has no owner, and stands where the system puts such a window";
 }
 
 } // namespace

@@ -154,8 +154,14 @@ void Win32Platform::ShowBox(const platform::Text& text, const platform::Text& ca
     }
     // The active window owns the box, which disables it and gives it back
     // its activation when it closes; every other window of ours is disabled
-    // here, so the whole program waits for the box.
-    const HWND active = GetActiveWindow();
+    // here, so the whole program waits for the box. A click may come before
+    // the window manager has made our window active: then the first window
+    // of ours that shows owns it, or the box would stand where the system
+    // puts a window of no owner instead of over ours.
+    HWND active = GetActiveWindow();
+    for (const Win32Window* window : FWindows)
+        if (!active && IsWindowVisible(window->Handle()))
+            active = window->Handle();
     // No hint of a window shows while a box holds the program.
     for (Win32Window* window : FWindows)
         window->DropHint();

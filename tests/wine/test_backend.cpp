@@ -2,7 +2,8 @@
 // to a monitor's density (they run at 96 dots per inch), the stand-in fonts
 // as GDI realises them, the icons made from the program's pictures, and the
 // owner of a box that opens before the window manager has made a window of
-// ours active.
+// ours active, and a window's or a box's place and size when Wine takes a
+// stale one for its own.
 #include "vcl/win32/Win32Dpi.h"
 #include "vcl/win32/Win32Fonts.h"
 #include "vcl/win32/Win32Pictures.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -176,6 +179,69 @@ TEST(Icons, TheTitleBarShowsTheWindowsOwnIconAndTheTaskbarTheApplicationsIcon)
     EXPECT_NE(IconPixels(small, side), IconPixels(big, side));
 }
 
+RECT RectOf(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// Where and how large the last window of the layer's class was created.
+RECT WindowCreated{};
+
+LRESULT CALLBACK RecordWindowCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    wchar_t name[64]{};
+    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64)
+        && std::wstring_view(name) == vcl::win32::Win32Platform::WindowClass) {
+        const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+        WindowCreated = {created.x, created.y, created.x + created.cx, created.y + created.cy};
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Under Wine the window manager's late answer to a place or size a window
+// had before it showed can come once it shows. A window is made where it
+// stands, and one of fixed size takes its size back.
+TEST(Windows, AWindowIsMadeWhereItStandsAndOneOfFixedSizeTakesItsSizeBack)
+{
+    using namespace std::chrono_literals;
+    vcl::win32::Win32Platform platform;
+    ASSERT_TRUE(platform.Ready());
+    vcl::platform::WindowStyle style;
+    style.caption = u"Проба";
+    style.clientWidth = 120;
+    style.clientHeight = 60;
+    style.resizable = false;
+    style.centred = true;
+    Unheard listener;
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, RecordWindowCreation, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    const auto window = platform.OpenWindow(style, listener);
+    UnhookWindowsHookEx(hook);
+    const HWND handle = dynamic_cast<vcl::win32::Win32Window&>(*window).Handle();
+    const RECT placed = RectOf(handle);
+    EXPECT_TRUE(EqualRect(&WindowCreated, &placed)) << "made at " << WindowCreated.left << "," << WindowCreated.top
+                                                      << ", placed at " << placed.left << "," << placed.top;
+    window->Show();
+
+    SetWindowPos(handle, nullptr, 0, 0, placed.right - placed.left + 6, placed.bottom - placed.top + 25,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (GetClientRect(handle, &client) && (client.right != 120 || client.bottom != 60)
+           && std::chrono::steady_clock::now() < end) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(10);
+    }
+    EXPECT_EQ(client.right, 120);
+    EXPECT_EQ(client.bottom, 60);
+    EXPECT_EQ(window->ClientWidth(), 120);
+    EXPECT_EQ(window->ClientHeight(), 60);
+}
+
 TEST(Boxes, ABoxOpenedBeforeTheWindowIsActiveStandsOverIt)
 {
     vcl::win32::Win32Platform platform;
@@ -198,7 +264,67 @@ TEST(Boxes, ABoxOpenedBeforeTheWindowIsActiveStandsOverIt)
         });
         platform.ShowBox(u"Текст", u"Ящик", vcl::platform::BoxIcon::Information);
     }
-    EXPECT_EQ(owner, handle) << "the box has no owner, and stands where the system puts such a window";
+    EXPECT_EQ(owner, handle) << "the box has no owner, and nothing keeps it above the window";
+}
+
+
+// Where and how large the last dialog this thread made was created.
+RECT DialogCreated{};
+
+LRESULT CALLBACK RecordDialogCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    wchar_t name[8]{};
+    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wParam), name, 8)
+        && std::wstring_view(name) == L"#32770") {
+        const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+        DialogCreated = {created.x, created.y, created.x + created.cx, created.y + created.cy};
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(Boxes, ABoxGivenBackThePlaceOrSizeItWasCreatedWithReturnsToItsLayout)
+{
+    using namespace std::chrono_literals;
+    // What Wine does when it takes the window manager's late answer to the
+    // box's first place and size for a new one.
+    struct Case {
+        const char* given;
+        UINT keeps;
+    };
+    for (const Case& given : {Case{"its place of creation", SWP_NOSIZE}, Case{"its size of creation", SWP_NOMOVE},
+                              Case{"both", 0}}) {
+        SCOPED_TRACE(given.given);
+        vcl::win32::Win32Platform platform;
+        ASSERT_TRUE(platform.Ready());
+        const HHOOK hook = SetWindowsHookExW(WH_CBT, RecordDialogCreation, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        RECT laidOut{}, after{};
+        {
+            const vcl::platform::testing::BoxWatch watch([&](const vcl::platform::testing::Box&) {
+                const HWND box = FindWindowW(L"#32770", L"Ящик");
+                laidOut = RectOf(box);
+                SetWindowPos(box, nullptr, DialogCreated.left, DialogCreated.top,
+                             DialogCreated.right - DialogCreated.left, DialogCreated.bottom - DialogCreated.top,
+                             given.keeps | SWP_NOZORDER | SWP_NOACTIVATE);
+                const auto end = std::chrono::steady_clock::now() + 5s;
+                while (!EqualRect(&(after = RectOf(box)), &laidOut) && std::chrono::steady_clock::now() < end) {
+                    MSG message;
+                    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                        DispatchMessageW(&message);
+                    Sleep(10);
+                }
+            });
+            platform.ShowBox(u"Текст", u"Ящик", vcl::platform::BoxIcon::Information);
+        }
+        UnhookWindowsHookEx(hook);
+        ASSERT_NE(laidOut.left, DialogCreated.left) << "the box was laid out where it was created";
+        ASSERT_NE(laidOut.right - laidOut.left, DialogCreated.right - DialogCreated.left)
+            << "the box was laid out at the size it was created with";
+        EXPECT_EQ(after.left, laidOut.left);
+        EXPECT_EQ(after.top, laidOut.top);
+        EXPECT_EQ(after.right, laidOut.right);
+        EXPECT_EQ(after.bottom, laidOut.bottom);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the program's name from its module.
 #include "Win32Platform.h"
 
+#include "Win32BoxLayout.h"
 #include "Win32Dpi.h"
 #include "Win32Window.h"
 
@@ -156,8 +157,7 @@ void Win32Platform::ShowBox(const platform::Text& text, const platform::Text& ca
     // its activation when it closes; every other window of ours is disabled
     // here, so the whole program waits for the box. A click may come before
     // the window manager has made our window active: then the first window
-    // of ours that shows owns it, or the box would stand where the system
-    // puts a window of no owner instead of over ours.
+    // of ours that shows owns it, or nothing would keep the box above it.
     HWND active = GetActiveWindow();
     for (const Win32Window* window : FWindows)
         if (!active && IsWindowVisible(window->Handle()))
@@ -167,6 +167,8 @@ void Win32Platform::ShowBox(const platform::Text& text, const platform::Text& ca
         window->DropHint();
     {
         const OtherWindowsDisabled others(FThread, active);
+        // Wine may put the box back where and as large as its dialog was made.
+        const KeptBoxLayout keptLayout;
         MessageBoxW(active, Wide(text), Wide(caption), type);
     }
     if (active && IsWindow(active) && GetActiveWindow() != active)

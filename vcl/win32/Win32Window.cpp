@@ -50,6 +50,11 @@ TTTOOLINFOW ToolOf(HWND window)
 // Device rows painted off the screen at a time.
 constexpr int BandHeight = 64;
 
+// Asks a window of fixed size to take its own size back.
+constexpr UINT RestoreSize = WM_APP + 1;
+// A window manager that insists on another size has it after that.
+constexpr int MostSizeRestores = 3;
+
 bool SameArea(const platform::Area& a, const platform::Area& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -64,10 +69,17 @@ Win32Window::Win32Window(Win32Platform& platform, const platform::WindowStyle& s
       FLeft(style.left), FTop(style.top), FBackground(CreateSolidBrush(style.background))
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    FWindow.reset(CreateWindowExW(FExStyle, Win32Platform::WindowClass, Wide(style.caption), FStyle, 0, 0, 0, 0,
-                                  nullptr, nullptr, instance, this));
+    // Made where and as large as it will stand. Under Wine a change made
+    // before the window shows reaches the window manager as a request, and
+    // when it answers late, the answer to an early one can come once the
+    // window shows and take it back there, for a moment or for good.
+    const RECT first = Placement(SystemDpi(), MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    FWindow.reset(CreateWindowExW(FExStyle, Win32Platform::WindowClass, Wide(style.caption), FStyle, first.left,
+                                  first.top, first.right - first.left, first.bottom - first.top, nullptr, nullptr,
+                                  instance, this));
     if (!FWindow)
         throw std::runtime_error("cannot create a window");
+    // The window's own density may differ from the system's.
     Place();
 
     if (!style.icon.empty()) {
@@ -84,23 +96,33 @@ Win32Window::~Win32Window()
     FGoing = true;
 }
 
+RECT Win32Window::Placement(int dpi, HMONITOR monitor) const
+{
+    const RECT frame = FrameAround({0, 0, Scale{dpi}.ToDevice(FClientWidth), Scale{dpi}.ToDevice(FClientHeight)},
+                                   FStyle, FExStyle, dpi);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    int x = FLeft, y = FTop;
+    if (FCentred) {
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        GetMonitorInfoW(monitor, &info);
+        const RECT& whole = info.rcMonitor;
+        x = whole.left + (whole.right - whole.left - width) / 2;
+        y = whole.top + (whole.bottom - whole.top - height) / 2;
+    }
+    return {x, y, x + width, y + height};
+}
+
 void Win32Window::Place()
 {
     const HWND window = FWindow.get();
     FScale.dpi = WindowDpi(window);
-    const RECT frame = FrameAround({0, 0, FScale.ToDevice(FClientWidth), FScale.ToDevice(FClientHeight)}, FStyle,
-                                   FExStyle, FScale.dpi);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    int x = FLeft, y = FTop;
-    if (FCentred) {
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof(monitor);
-        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-        const RECT& whole = monitor.rcMonitor;
-        x = whole.left + (whole.right - whole.left - width) / 2;
-        y = whole.top + (whole.bottom - whole.top - height) / 2;
-    }
-    SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT placed = Placement(FScale.dpi, MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
+    RECT now{};
+    GetWindowRect(window, &now);
+    if (!EqualRect(&placed, &now))
+        SetWindowPos(window, nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Window::Show()
@@ -295,11 +317,31 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
         FListener.CloseRequested();
         return 0;
     case WM_SIZE:
-        if (FWindow && wParam != SIZE_MINIMIZED) {
+        if (!FWindow || wParam == SIZE_MINIMIZED)
+            return 0;
+        if (FStyle & WS_THICKFRAME) {
             FClientWidth = FScale.ToLayer(LOWORD(lParam));
             FClientHeight = FScale.ToLayer(HIWORD(lParam));
+        } else if ((LOWORD(lParam) != FScale.ToDevice(FClientWidth) || HIWORD(lParam) != FScale.ToDevice(FClientHeight))
+                   && FSizeRestores < MostSizeRestores) {
+            // Nobody resizes a window of fixed size but Wine, when it takes
+            // a late answer of the window manager to an early size for a new
+            // one. Put back later: this comes inside Wine's handling of it.
+            PostMessageW(window, RestoreSize, 0, 0);
         }
         return 0;
+    case RestoreSize: {
+        RECT client{};
+        GetClientRect(window, &client);
+        if (client.right == FScale.ToDevice(FClientWidth) && client.bottom == FScale.ToDevice(FClientHeight))
+            return 0;
+        ++FSizeRestores;
+        const RECT frame = FrameAround({0, 0, FScale.ToDevice(FClientWidth), FScale.ToDevice(FClientHeight)}, FStyle,
+                                       FExStyle, FScale.dpi);
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_DPICHANGED: {
         // Moved to a monitor of another density: the same client area in
         // the layer's pixels, where the system suggests.

@@ -40,6 +40,9 @@ public:
 
 private:
     LRESULT Respond(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The window's rectangle at a density, centred on the monitor if it
+    // stands in the middle.
+    RECT Placement(int dpi, HMONITOR monitor) const;
     // Sizes the window for its density and puts it in its place.
     void Place();
     void Paint(HWND window);
@@ -58,6 +61,8 @@ private:
     const bool FCentred;
     const int FLeft, FTop;
     Scale FScale;
+    // How often a window of fixed size has taken its size back.
+    int FSizeRestores = 0;
     platform::Area FHintArea;
     platform::Text FHint;
     // Set while the window is being destroyed: nothing reaches the listener.

@@ -2,6 +2,7 @@
 #include "Win32BoxLayout.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace vcl::win32 {
 namespace {

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -186,18 +188,56 @@ RECT RectOf(HWND window)
     return rect;
 }
 
-// Where and how large the last window of the layer's class was created.
-RECT WindowCreated{};
-
-LRESULT CALLBACK RecordWindowCreation(int code, WPARAM wParam, LPARAM lParam)
-{
-    wchar_t name[64]{};
-    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64)
-        && std::wstring_view(name) == vcl::win32::Win32Platform::WindowClass) {
-        const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
-        WindowCreated = {created.x, created.y, created.x + created.cx, created.y + created.cy};
+// Where and how large the last window of a class this thread made was
+// created, while one lives.
+class CreationWatch {
+public:
+    explicit CreationWatch(std::wstring_view windowClass)
+        : FClass(windowClass), FHook(SetWindowsHookExW(WH_CBT, Record, nullptr, GetCurrentThreadId()))
+    {
+        Current = this;
     }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+    ~CreationWatch()
+    {
+        UnhookWindowsHookEx(FHook);
+        Current = nullptr;
+    }
+    CreationWatch(const CreationWatch&) = delete;
+    CreationWatch& operator=(const CreationWatch&) = delete;
+    bool Hooked() const { return FHook != nullptr; }
+    const RECT& Created() const { return FCreated; }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam)
+    {
+        wchar_t name[64]{};
+        if (code == HCBT_CREATEWND && Current
+            && GetClassNameW(reinterpret_cast<HWND>(wParam), name, static_cast<int>(std::size(name)))
+            && std::wstring_view(name) == Current->FClass) {
+            const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+            Current->FCreated = {created.x, created.y, created.x + created.cx, created.y + created.cy};
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    inline static CreationWatch* Current = nullptr;
+    const std::wstring_view FClass;
+    const HHOOK FHook;
+    RECT FCreated{};
+};
+
+// Handles the thread's messages until done() holds or five seconds have gone.
+template <class Done>
+void HandleMessagesUntil(Done done)
+{
+    using namespace std::chrono_literals;
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(10);
+    }
 }
 
 // Under Wine the window manager's late answer to a place or size a window
@@ -205,7 +245,6 @@ LRESULT CALLBACK RecordWindowCreation(int code, WPARAM wParam, LPARAM lParam)
 // stands, and one of fixed size takes its size back.
 TEST(Windows, AWindowIsMadeWhereItStandsAndOneOfFixedSizeTakesItsSizeBack)
 {
-    using namespace std::chrono_literals;
     vcl::win32::Win32Platform platform;
     ASSERT_TRUE(platform.Ready());
     vcl::platform::WindowStyle style;
@@ -215,27 +254,24 @@ TEST(Windows, AWindowIsMadeWhereItStandsAndOneOfFixedSizeTakesItsSizeBack)
     style.resizable = false;
     style.centred = true;
     Unheard listener;
-    const HHOOK hook = SetWindowsHookExW(WH_CBT, RecordWindowCreation, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
-    const auto window = platform.OpenWindow(style, listener);
-    UnhookWindowsHookEx(hook);
+    RECT created{};
+    std::unique_ptr<vcl::platform::Window> window;
+    {
+        const CreationWatch watch(vcl::win32::Win32Platform::WindowClass);
+        ASSERT_TRUE(watch.Hooked());
+        window = platform.OpenWindow(style, listener);
+        created = watch.Created();
+    }
     const HWND handle = dynamic_cast<vcl::win32::Win32Window&>(*window).Handle();
     const RECT placed = RectOf(handle);
-    EXPECT_TRUE(EqualRect(&WindowCreated, &placed)) << "made at " << WindowCreated.left << "," << WindowCreated.top
-                                                      << ", placed at " << placed.left << "," << placed.top;
+    EXPECT_TRUE(EqualRect(&created, &placed)) << "made at " << created.left << "," << created.top << ", placed at "
+                                              << placed.left << "," << placed.top;
     window->Show();
 
     SetWindowPos(handle, nullptr, 0, 0, placed.right - placed.left + 6, placed.bottom - placed.top + 25,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (GetClientRect(handle, &client) && (client.right != 120 || client.bottom != 60)
-           && std::chrono::steady_clock::now() < end) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        Sleep(10);
-    }
+    HandleMessagesUntil([&] { return GetClientRect(handle, &client) && client.right == 120 && client.bottom == 60; });
     EXPECT_EQ(client.right, 120);
     EXPECT_EQ(client.bottom, 60);
     EXPECT_EQ(window->ClientWidth(), 120);
@@ -268,23 +304,8 @@ TEST(Boxes, ABoxOpenedBeforeTheWindowIsActiveStandsOverIt)
 }
 
 
-// Where and how large the last dialog this thread made was created.
-RECT DialogCreated{};
-
-LRESULT CALLBACK RecordDialogCreation(int code, WPARAM wParam, LPARAM lParam)
-{
-    wchar_t name[8]{};
-    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wParam), name, 8)
-        && std::wstring_view(name) == L"#32770") {
-        const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
-        DialogCreated = {created.x, created.y, created.x + created.cx, created.y + created.cy};
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 TEST(Boxes, ABoxGivenBackThePlaceOrSizeItWasCreatedWithReturnsToItsLayout)
 {
-    using namespace std::chrono_literals;
     // What Wine does when it takes the window manager's late answer to the
     // box's first place and size for a new one.
     struct Case {
@@ -296,29 +317,22 @@ TEST(Boxes, ABoxGivenBackThePlaceOrSizeItWasCreatedWithReturnsToItsLayout)
         SCOPED_TRACE(given.given);
         vcl::win32::Win32Platform platform;
         ASSERT_TRUE(platform.Ready());
-        const HHOOK hook = SetWindowsHookExW(WH_CBT, RecordDialogCreation, nullptr, GetCurrentThreadId());
-        ASSERT_NE(hook, nullptr);
-        RECT laidOut{}, after{};
+        RECT created{}, laidOut{}, after{};
         {
+            const CreationWatch dialogs(L"#32770");
+            ASSERT_TRUE(dialogs.Hooked());
             const vcl::platform::testing::BoxWatch watch([&](const vcl::platform::testing::Box&) {
                 const HWND box = FindWindowW(L"#32770", L"Ящик");
+                created = dialogs.Created();
                 laidOut = RectOf(box);
-                SetWindowPos(box, nullptr, DialogCreated.left, DialogCreated.top,
-                             DialogCreated.right - DialogCreated.left, DialogCreated.bottom - DialogCreated.top,
-                             given.keeps | SWP_NOZORDER | SWP_NOACTIVATE);
-                const auto end = std::chrono::steady_clock::now() + 5s;
-                while (!EqualRect(&(after = RectOf(box)), &laidOut) && std::chrono::steady_clock::now() < end) {
-                    MSG message;
-                    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                        DispatchMessageW(&message);
-                    Sleep(10);
-                }
+                SetWindowPos(box, nullptr, created.left, created.top, created.right - created.left,
+                             created.bottom - created.top, given.keeps | SWP_NOZORDER | SWP_NOACTIVATE);
+                HandleMessagesUntil([&] { return EqualRect(&(after = RectOf(box)), &laidOut); });
             });
             platform.ShowBox(u"Текст", u"Ящик", vcl::platform::BoxIcon::Information);
         }
-        UnhookWindowsHookEx(hook);
-        ASSERT_NE(laidOut.left, DialogCreated.left) << "the box was laid out where it was created";
-        ASSERT_NE(laidOut.right - laidOut.left, DialogCreated.right - DialogCreated.left)
+        ASSERT_NE(laidOut.left, created.left) << "the box was laid out where it was created";
+        ASSERT_NE(laidOut.right - laidOut.left, created.right - created.left)
             << "the box was laid out at the size it was created with";
         EXPECT_EQ(after.left, laidOut.left);
         EXPECT_EQ(after.top, laidOut.top);

@@ -96,10 +96,15 @@ Win32Window::~Win32Window()
     FGoing = true;
 }
 
+RECT Win32Window::Frame(int dpi) const
+{
+    const Scale scale{dpi};
+    return FrameAround({0, 0, scale.ToDevice(FClientWidth), scale.ToDevice(FClientHeight)}, FStyle, FExStyle, dpi);
+}
+
 RECT Win32Window::Placement(int dpi, HMONITOR monitor) const
 {
-    const RECT frame = FrameAround({0, 0, Scale{dpi}.ToDevice(FClientWidth), Scale{dpi}.ToDevice(FClientHeight)},
-                                   FStyle, FExStyle, dpi);
+    const RECT frame = Frame(dpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     int x = FLeft, y = FTop;
     if (FCentred) {
@@ -336,8 +341,7 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
         if (client.right == FScale.ToDevice(FClientWidth) && client.bottom == FScale.ToDevice(FClientHeight))
             return 0;
         ++FSizeRestores;
-        const RECT frame = FrameAround({0, 0, FScale.ToDevice(FClientWidth), FScale.ToDevice(FClientHeight)}, FStyle,
-                                       FExStyle, FScale.dpi);
+        const RECT frame = Frame(FScale.dpi);
         SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
@@ -347,8 +351,7 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
         // the layer's pixels, where the system suggests.
         FScale.dpi = HIWORD(wParam);
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-        const RECT frame = FrameAround({0, 0, FScale.ToDevice(FClientWidth), FScale.ToDevice(FClientHeight)}, FStyle,
-                                       FExStyle, FScale.dpi);
+        const RECT frame = Frame(FScale.dpi);
         SetWindowPos(window, nullptr, suggested.left, suggested.top, frame.right - frame.left,
                      frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
         FHint.clear();

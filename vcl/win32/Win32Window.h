@@ -40,6 +40,9 @@ public:
 
 private:
     LRESULT Respond(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The window's rectangle around its client area placed at 0,0, at a
+    // density.
+    RECT Frame(int dpi) const;
     // The window's rectangle at a density, centred on the monitor if it
     // stands in the middle.
     RECT Placement(int dpi, HMONITOR monitor) const;

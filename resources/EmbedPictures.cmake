@@ -3,7 +3,7 @@
 # backend reads them from.
 string(REPLACE "," ";" NAMES "${NAMES}")
 string(REPLACE "," ";" FILES "${FILES}")
-set(source "// Made by the build from the drawn pictures; see EmbedPictures.cmake.\n#include \"vcl/web/WebResources.h\"\n\nnamespace {\n")
+set(source "// Made by the build from the drawn pictures; see EmbedPictures.cmake.\n#include \"vcl/web/WebPictures.h\"\n\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(name file IN ZIP_LISTS NAMES FILES)

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <tuple>
 
 using vcl::testing::LoadPicture;
 using vcl::testing::Picture;
@@ -161,4 +163,57 @@ TEST_F(PicturesTest, ABitmapDrawnAgainAtAnotherRatioShowsThePictureDrawnForItUnd
 
     cell.SetPixelRatio(1);
     EXPECT_EQ(PictureOf(cell), first);
+}
+
+// The window taken to a screen at 200 % and back: the board shows the
+// pictures drawn for the ratio of the screen it is on, the frame two device
+// pixels wide there, and the hundred cells share one set of pixels per
+// picture shown.
+TEST_F(PicturesTest, AWindowMovedToAScreenOfAnotherRatioShowsThePicturesDrawnForIt)
+{
+    SetBoard(R"(
+        1 2 . . . . . . . .
+        . 3 . . . . . . . .
+        . . . . . . . . . .
+        . . . . . . . . . .
+        . . . . . . . . . .
+        . . . . . . . . . .
+        . . . . . . . . . .
+        . . . . . . . . . .
+        . . . . . . . . . .
+        . . . . . . . . 4 4
+    )");
+    Form->Cells[9][9]->SetSelected(true);
+    Form->Show();
+    const Picture atOne = vcl::testing::Grab(Form->Cells[0][0]);
+    ASSERT_EQ(atOne.Width, 30);
+
+    vcl::testing::MoveToScreenOfRatio(Form, 2);
+    const Picture drawn = LoadPicture(u"PICTURES_2X");
+    const int perRow = drawn.Width / 60;
+    const auto expected = [&](int ball, bool framed) {
+        Picture picture{60, 60, {}, {}};
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const bool frame = x >= 2 && x < 58 && y >= 2 && y < 58 && (x < 4 || x >= 56 || y < 4 || y >= 56);
+                picture.Pixels.push_back(framed && frame ? clRed
+                                                         : drawn.At(ball % perRow * 60 + x, ball / perRow * 60 + y));
+                picture.Alpha.push_back(255);
+            }
+        return picture;
+    };
+    for (const auto& [row, col, ball, framed] : {std::tuple{0, 0, 1, false}, std::tuple{0, 1, 2, false},
+                                                std::tuple{5, 5, 0, false}, std::tuple{9, 9, 4, true}})
+        EXPECT_EQ(vcl::testing::Grab(Form->Cells[row][col]), expected(ball, framed)) << row << "," << col;
+
+    // The whole window painted at 200 %.
+    ASSERT_EQ(vcl::testing::Grab(Form).Width, 600);
+    std::set<const std::uint32_t*> buffers;
+    for (const auto& cells : Form->Cells)
+        for (const cage* cell : cells)
+            buffers.insert(cell->Picture()->ScanLine(0));
+    EXPECT_EQ(buffers.size(), 6u) << "five pictures shown and the framed cell's own";
+
+    vcl::testing::MoveToScreenOfRatio(Form, 1);
+    EXPECT_EQ(vcl::testing::Grab(Form->Cells[0][0]), atOne);
 }

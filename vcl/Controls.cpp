@@ -109,6 +109,13 @@ public:
 
     void CloseRequested() override { FControl.CloseRequested(); }
 
+    void RatioChanged() override
+    {
+        // Each control draws itself at the new ratio as it is painted.
+        if (platform::Window* window = FControl.Handle())
+            window->Invalidate({0, 0, window->ClientWidth(), window->ClientHeight()});
+    }
+
 private:
     TWinControl& FControl;
 };

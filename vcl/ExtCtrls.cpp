@@ -10,7 +10,7 @@ TImage::~TImage() = default;
 TCanvas* TImage::Canvas()
 {
     if (!FPicture) {
-        FPicture = std::make_unique<TBitmap>();
+        FPicture = std::make_unique<TBitmap>(ShownRatio());
         FPicture->SetSize(Width(), Height());
         FPicture->Canvas()->OnChange = [this] { Invalidate(); };
     }
@@ -21,13 +21,17 @@ void TImage::Paint(vcl::platform::Painter& painter)
 {
     if (!FPicture)
         return;
-    // The screen's ratio may have changed since the picture was drawn (a page
-    // zoomed): the picture is drawn again for the ratio it is shown at.
-    if (const double ratio = vcl::platform::Current().PixelRatio(); ratio != FPicture->PixelRatio())
-        FPicture->SetPixelRatio(ratio);
+    // The window may have gone to a screen of another ratio since the
+    // picture was drawn: it is drawn again for the ratio it is shown at.
+    FPicture->SetPixelRatio(ShownRatio());
     // Read through a const bitmap: painting must not take a shared picture's
     // pixels for its own.
     const TBitmap& picture = *FPicture;
     if (picture.PixelWidth() > 0 && picture.PixelHeight() > 0)
         painter.PaintPixels(Left(), Top(), picture.PixelWidth(), picture.PixelHeight(), picture.ScanLine(0));
+}
+
+double TImage::ShownRatio() const
+{
+    return Parent() && Parent()->Handle() ? Parent()->Handle()->PixelRatio() : 1.0;
 }

@@ -12,11 +12,16 @@ public:
     // Draws on the picture's bitmap, made at first use with the control's
     // size and kept. Drawing marks the control for repainting.
     TCanvas* Canvas();
+    // The bitmap it shows; null until it is first drawn on.
+    const TBitmap* Picture() const { return FPicture.get(); }
 
-    // Shows the picture unscaled, drawn again first when the screen's ratio
-    // has changed since it was drawn.
+    // Shows the picture unscaled, at the pixel ratio of the window it is
+    // shown in.
     void Paint(vcl::platform::Painter& painter) override;
 
 private:
+    // The ratio of the parent's window, or 1 where there is none.
+    double ShownRatio() const;
+
     std::unique_ptr<TBitmap> FPicture;
 };

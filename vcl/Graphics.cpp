@@ -1,84 +1,31 @@
-// Bitmaps and the canvas that draws on them, in plain device pixels.
+// Bitmaps as a recipe and the pixels drawn from it, and the canvas that
+// draws on them.
 #include "Graphics.h"
 
 #include "Platform.h"
+#include "Recipe.h"
 
 #include <algorithm>
-#include <cmath>
+
+namespace graphics = vcl::graphics;
+using graphics::PixelBuffer;
+using vcl::platform::DevicePixel;
 
 namespace {
 
-using vcl::platform::DevicePixel;
-
-// A rectangle of a bitmap in its device pixels.
-TRect DeviceRect(const TRect& r, double ratio)
+bool CoversAll(const TRect& r, int width, int height)
 {
-    return Rect(DevicePixel(r.Left, ratio), DevicePixel(r.Top, ratio), DevicePixel(r.Right, ratio),
-                DevicePixel(r.Bottom, ratio));
+    return r.Left <= 0 && r.Top <= 0 && r.Right >= width && r.Bottom >= height;
 }
 
-// The part of r that lies within a picture of the given size.
-TRect Within(const TRect& r, int width, int height)
+bool SameRect(const TRect& a, const TRect& b)
 {
-    return Rect(std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width), std::min(r.Bottom, height));
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
 }
 
-void Fill(TBitmap& bitmap, const TRect& device, std::uint32_t pixel)
+std::shared_ptr<const graphics::Recipe> White(int width, int height)
 {
-    const TRect r = Within(device, bitmap.PixelWidth(), bitmap.PixelHeight());
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill(bitmap.ScanLine(y) + r.Left, bitmap.ScanLine(y) + std::max(r.Left, r.Right), pixel);
-}
-
-// Copies source's rectangle of from onto dest of target: line by line
-// where both have the same size in device pixels, stretched device pixel by
-// device pixel where not.
-void CopyPixels(TBitmap& target, const TRect& dest, const TBitmap& from, const TRect& sourceRect)
-{
-    const TRect to = DeviceRect(dest, target.PixelRatio());
-    const TRect taken = DeviceRect(sourceRect, from.PixelRatio());
-    if (to.Width() == taken.Width() && to.Height() == taken.Height()) {
-        // Copied line by line, as far as both pictures reach.
-        const int dx = taken.Left - to.Left, dy = taken.Top - to.Top;
-        TRect r = Within(to, target.PixelWidth(), target.PixelHeight());
-        r = Within(Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy), from.PixelWidth(), from.PixelHeight());
-        r = Rect(r.Left - dx, r.Top - dy, r.Right - dx, r.Bottom - dy);
-        for (int y = r.Top; y < r.Bottom; ++y) {
-            const std::uint32_t* line = from.ScanLine(y + dy) + r.Left + dx;
-            std::copy(line, line + std::max(0, r.Width()), target.ScanLine(y) + r.Left);
-        }
-    } else if (to.Width() > 0 && to.Height() > 0) {
-        const TRect r = Within(to, target.PixelWidth(), target.PixelHeight());
-        for (int y = r.Top; y < r.Bottom; ++y) {
-            const int sy = taken.Top + (y - to.Top) * taken.Height() / to.Height();
-            if (sy < 0 || sy >= from.PixelHeight())
-                continue;
-            for (int x = r.Left; x < r.Right; ++x) {
-                const int sx = taken.Left + (x - to.Left) * taken.Width() / to.Width();
-                if (sx >= 0 && sx < from.PixelWidth())
-                    target.ScanLine(y)[x] = from.ScanLine(sy)[sx];
-            }
-        }
-    }
-}
-
-void DrawRectangle(TBitmap& bitmap, const TRect& r, const TPen& pen, const TBrush& brush)
-{
-    const double ratio = bitmap.PixelRatio();
-    const TRect box = DeviceRect(r, ratio);
-    if (brush.Style != bsClear)
-        Fill(bitmap, box, PixelOf(brush.Color));
-    const int width = std::max(1, static_cast<int>(std::lround(ratio)));
-    const std::uint32_t colour = PixelOf(pen.Color);
-    Fill(bitmap, Rect(box.Left, box.Top, box.Right, box.Top + width), colour);
-    Fill(bitmap, Rect(box.Left, box.Bottom - width, box.Right, box.Bottom), colour);
-    Fill(bitmap, Rect(box.Left, box.Top, box.Left + width, box.Bottom), colour);
-    Fill(bitmap, Rect(box.Right - width, box.Top, box.Right, box.Bottom), colour);
-}
-
-bool CoversAll(const TRect& r, const TBitmap& bitmap)
-{
-    return r.Left <= 0 && r.Top <= 0 && r.Right >= bitmap.Width() && r.Bottom >= bitmap.Height();
+    return graphics::Based(width, height, graphics::FillBase{PixelOf(clWhite)});
 }
 
 } // namespace
@@ -87,29 +34,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
 {
     if (!source || dest.Width() <= 0 || dest.Height() <= 0 || sourceRect.Width() <= 0 || sourceRect.Height() <= 0)
         return;
-    const TBitmap& from = source->FBitmap;
-    const TRect to = DeviceRect(dest, FBitmap.PixelRatio());
-    const TRect taken = DeviceRect(sourceRect, from.PixelRatio());
-    const TRect whole = Rect(0, 0, FBitmap.PixelWidth(), FBitmap.PixelHeight());
-    if (&FBitmap != &from && from.FPixels && from.PixelWidth() == whole.Right && from.PixelHeight() == whole.Bottom
-        && to.Left == 0 && to.Top == 0 && to.Right == whole.Right && to.Bottom == whole.Bottom && taken.Left == 0
-        && taken.Top == 0 && taken.Right == whole.Right && taken.Bottom == whole.Bottom)
-        // The whole picture onto another of its size: its pixels, shared.
-        FBitmap.FPixels = from.FPixels;
-    else
-        CopyPixels(FBitmap, dest, from, sourceRect);
-    // Drawn again from what the source had drawn on it, at the new ratio.
-    const bool coversAll = CoversAll(dest, FBitmap) && sourceRect.Left >= 0 && sourceRect.Top >= 0
-                           && sourceRect.Right <= from.Width() && sourceRect.Bottom <= from.Height();
-    FBitmap.Keep(
-        [dest, sourceRect, width = from.Width(), height = from.Height(), drawings = from.FDrawings](TBitmap& on) {
-            TBitmap again(on.PixelRatio());
-            again.SetSize(width, height);
-            for (const TBitmap::Drawing& drawing : drawings)
-                drawing(again);
-            CopyPixels(on, dest, again, sourceRect);
-        },
-        coversAll);
+    FBitmap.CopyFrom(dest, source->FBitmap, sourceRect);
     Changed();
 }
 
@@ -117,9 +42,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
-    const TRect r = Rect(x1, y1, x2, y2);
-    FBitmap.Draw([r, pen = Pen, brush = Brush](TBitmap& on) { DrawRectangle(on, r, pen, brush); },
-                 Brush.Style != bsClear && CoversAll(r, FBitmap));
+    FBitmap.DrawRectangle(Rect(x1, y1, x2, y2), Pen, Brush);
     Changed();
 }
 
@@ -129,12 +52,12 @@ void TCanvas::Changed()
         OnChange();
 }
 
-TBitmap::TBitmap()
-    : TBitmap(vcl::platform::RunningPlatform() ? vcl::platform::Current().PixelRatio() : 1.0)
+TBitmap::TBitmap() : TBitmap(1.0) {}
+
+TBitmap::TBitmap(double pixelRatio)
+    : FPixelRatio(pixelRatio > 0 ? pixelRatio : 1.0), FRecipe(White(0, 0)), FCanvas(*this)
 {
 }
-
-TBitmap::TBitmap(double pixelRatio) : FPixelRatio(pixelRatio > 0 ? pixelRatio : 1.0), FCanvas(*this) {}
 
 TBitmap::~TBitmap() = default;
 
@@ -146,42 +69,152 @@ void TBitmap::SetSize(int width, int height)
         return;
     FWidth = width;
     FHeight = height;
-    FPixelWidth = vcl::platform::DevicePixel(width, FPixelRatio);
-    FPixelHeight = vcl::platform::DevicePixel(height, FPixelRatio);
-    FPixels = std::make_shared<std::vector<std::uint32_t>>(
-        static_cast<std::size_t>(FPixelWidth) * static_cast<std::size_t>(FPixelHeight), PixelOf(clWhite));
-    FDrawings.clear();
-}
-
-std::vector<std::uint32_t>& TBitmap::Own()
-{
-    if (!FPixels)
-        FPixels = std::make_shared<std::vector<std::uint32_t>>();
-    else if (FPixels.use_count() > 1)
-        FPixels = std::make_shared<std::vector<std::uint32_t>>(*FPixels);
-    return *FPixels;
-}
-
-void TBitmap::Draw(const Drawing& drawing, bool coversAll)
-{
-    drawing(*this);
-    Keep(drawing, coversAll);
-}
-
-void TBitmap::Keep(const Drawing& drawing, bool coversAll)
-{
-    if (coversAll)
-        FDrawings.clear();
-    FDrawings.push_back(drawing);
+    FPixelWidth = DevicePixel(width, FPixelRatio);
+    FPixelHeight = DevicePixel(height, FPixelRatio);
+    FRecipe = White(width, height);
+    FPixels = nullptr;
+    FWritable = nullptr;
 }
 
 void TBitmap::SetPixelRatio(double ratio)
 {
-    FPixelRatio = ratio > 0 ? ratio : 1.0;
-    FPixelWidth = vcl::platform::DevicePixel(FWidth, FPixelRatio);
-    FPixelHeight = vcl::platform::DevicePixel(FHeight, FPixelRatio);
-    FPixels = std::make_shared<std::vector<std::uint32_t>>(
-        static_cast<std::size_t>(FPixelWidth) * static_cast<std::size_t>(FPixelHeight), PixelOf(clWhite));
-    for (const Drawing& drawing : FDrawings)
-        drawing(*this);
+    ratio = ratio > 0 ? ratio : 1.0;
+    if (ratio == FPixelRatio)
+        return;
+    const int width = DevicePixel(FWidth, ratio), height = DevicePixel(FHeight, ratio);
+    if (FRecipe) {
+        // Drawn again when next asked for.
+        FPixels = nullptr;
+        FWritable = nullptr;
+    } else {
+        auto stretched =
+            std::make_shared<PixelBuffer>(graphics::Stretched({Pixels(), FPixelWidth, FPixelHeight}, width, height));
+        FWritable = stretched.get();
+        FPixels = std::move(stretched);
+    }
+    FPixelRatio = ratio;
+    FPixelWidth = width;
+    FPixelHeight = height;
+}
+
+std::uint32_t* TBitmap::ScanLine(int y)
+{
+    std::uint32_t* line = Own().data() + Offset(y);
+    // What is written there cannot be drawn again.
+    FRecipe = nullptr;
+    return line;
+}
+
+const std::uint32_t* TBitmap::ScanLine(int y) const
+{
+    return Pixels().data() + Offset(y);
+}
+
+std::size_t TBitmap::RecipeSize() const
+{
+    return FRecipe ? FRecipe->size : 0;
+}
+
+void TBitmap::ShowPicture(std::shared_ptr<const graphics::PictureStore> store, int index, int width, int height)
+{
+    SetSize(width, height);
+    FRecipe = graphics::Based(width, height, graphics::PictureBase{std::move(store), index});
+    FPixels = nullptr;
+    FWritable = nullptr;
+}
+
+void TBitmap::DrawRectangle(const TRect& rect, const TPen& pen, const TBrush& brush)
+{
+    const graphics::RectangleStep step{rect, pen, brush};
+    const bool coversAll = brush.Style != bsClear && CoversAll(rect, FWidth, FHeight);
+    // Pixels drawn already are kept up to date; others are drawn with the
+    // rest when they are asked for.
+    if (FPixels)
+        graphics::DrawRectangle({Own(), FPixelWidth, FPixelHeight}, FPixelRatio, step);
+    // Drawn over whole, a bitmap keeping its pixels alone has a recipe again.
+    if (FRecipe || coversAll)
+        Record(graphics::WithStep(FRecipe ? *FRecipe : *White(FWidth, FHeight), step, coversAll));
+}
+
+void TBitmap::CopyFrom(const TRect& dest, const TBitmap& source, const TRect& sourceRect)
+{
+    const TRect whole = Rect(0, 0, FWidth, FHeight);
+    if (FWidth == source.FWidth && FHeight == source.FHeight && SameRect(dest, whole) && SameRect(sourceRect, whole)) {
+        if (&source == this)
+            return;
+        // The same picture: its recipe, and at the same ratio its pixels.
+        FRecipe = source.Taken();
+        if (source.FPixelRatio == FPixelRatio) {
+            source.Pixels();
+            FPixels = source.FPixels;
+        } else {
+            FPixels = nullptr;
+        }
+        FWritable = nullptr;
+        return;
+    }
+    const std::shared_ptr<const graphics::Recipe> taken = source.Taken();
+    if (FPixels) {
+        // The source's pixels at this bitmap's ratio. Held here, they are
+        // copied before this bitmap draws on them if they are its own.
+        std::shared_ptr<const PixelBuffer> from;
+        if (source.FPixelRatio == FPixelRatio) {
+            source.Pixels();
+            from = source.FPixels;
+        } else {
+            from = graphics::Render(*taken, FPixelRatio).pixels;
+        }
+        graphics::Copy({Own(), FPixelWidth, FPixelHeight}, graphics::DeviceRect(dest, FPixelRatio),
+                       {*from, DevicePixel(source.FWidth, FPixelRatio), DevicePixel(source.FHeight, FPixelRatio)},
+                       graphics::DeviceRect(sourceRect, FPixelRatio));
+    }
+    const bool coversAll = CoversAll(dest, FWidth, FHeight) && sourceRect.Left >= 0 && sourceRect.Top >= 0
+                           && sourceRect.Right <= source.FWidth && sourceRect.Bottom <= source.FHeight;
+    if (FRecipe || coversAll)
+        Record(graphics::WithStep(FRecipe ? *FRecipe : *White(FWidth, FHeight),
+                                  graphics::CopyStep{dest, taken, sourceRect}, coversAll));
+}
+
+void TBitmap::Record(std::shared_ptr<const graphics::Recipe> recipe)
+{
+    if (recipe->size <= graphics::MostRecipeSize) {
+        FRecipe = std::move(recipe);
+        return;
+    }
+    if (!FPixels) {
+        graphics::Rendered drawn = graphics::Render(*recipe, FPixelRatio);
+        FPixels = std::move(drawn.pixels);
+        FWritable = drawn.writable;
+    }
+    FRecipe = nullptr;
+}
+
+std::shared_ptr<const graphics::Recipe> TBitmap::Taken() const
+{
+    if (FRecipe)
+        return FRecipe;
+    Pixels();
+    return graphics::Based(FWidth, FHeight, graphics::PixelsBase{FPixels, FPixelRatio});
+}
+
+const PixelBuffer& TBitmap::Pixels() const
+{
+    // Without a recipe there are always pixels.
+    if (!FPixels) {
+        graphics::Rendered drawn = graphics::Render(*FRecipe, FPixelRatio);
+        FPixels = std::move(drawn.pixels);
+        FWritable = drawn.writable;
+    }
+    return *FPixels;
+}
+
+PixelBuffer& TBitmap::Own()
+{
+    Pixels();
+    if (!FWritable || FPixels.use_count() > 1) {
+        auto own = std::make_shared<PixelBuffer>(*FPixels);
+        FWritable = own.get();
+        FPixels = std::move(own);
+    }
+    return *FWritable;
 }

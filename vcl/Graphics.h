@@ -58,6 +58,11 @@ struct TBrush {
 
 class TBitmap;
 
+namespace vcl::graphics {
+struct Recipe;
+class PictureStore;
+}
+
 // Draws on the image of one bitmap. Each drawing operation reports itself
 // through OnChange, so whoever shows the image knows to repaint it.
 class TCanvas {
@@ -71,7 +76,8 @@ public:
     std::function<void()> OnChange;
 
     // Plain block copy of source's rectangle onto dest of this canvas;
-    // stretched pixel by pixel where the two differ in device pixels.
+    // stretched pixel by pixel where the two differ in size. The two may be
+    // the same canvas, the rectangles overlapping.
     void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
     // Outline with the pen and fill with the brush (no fill with bsClear),
     // covering x1 to x2 - 1 and y1 to y2 - 1. The pen is one pixel wide: the
@@ -86,16 +92,17 @@ private:
 // A picture of opaque 32-bit pixels; empty until it is given a size. Its
 // size and the canvas's coordinates are in pixels, each of which is
 // PixelRatio() device pixels across, so that it stays sharp on a screen at
-// 200 %; at a ratio of 1 a pixel is a device pixel. It keeps what was drawn
-// on it since it was last given a size, so that it can be drawn again when
-// the screen's ratio changes (a page zoomed).
+// 200 %; at a ratio of 1 a pixel is a device pixel.
+//
+// It keeps a recipe to be drawn again at another ratio: its base (white, or
+// a picture of a list, whose pixels it shares with every bitmap showing that
+// picture at that ratio) and the few drawings on it since. A copy of a whole
+// bitmap onto another shares both. Past a few drawings, or once its pixels
+// are written through ScanLine, it keeps its pixels alone, and at another
+// ratio they are stretched pixel by pixel.
 class TBitmap {
 public:
-    // Something drawn on a bitmap, which draws the same on a bitmap of the
-    // same size at any ratio.
-    using Drawing = std::function<void(TBitmap&)>;
-
-    // At the resolution of the platform's screen.
+    // At one device pixel per pixel.
     TBitmap();
     explicit TBitmap(double pixelRatio);
     ~TBitmap();
@@ -109,37 +116,52 @@ public:
     TCanvas* Canvas() { return &FCanvas; }
 
     double PixelRatio() const { return FPixelRatio; }
+    // Drawn again at ratio device pixels per pixel.
+    void SetPixelRatio(double ratio);
     int PixelWidth() const { return FPixelWidth; }
     int PixelHeight() const { return FPixelHeight; }
     // Row y of the device pixels, PixelWidth() of them, each 0xFFRRGGBB.
-    std::uint32_t* ScanLine(int y) { return Own().data() + Offset(y); }
-    const std::uint32_t* ScanLine(int y) const { return FPixels ? FPixels->data() + Offset(y) : nullptr; }
+    // Writing through it leaves the bitmap with its pixels alone.
+    std::uint32_t* ScanLine(int y);
+    const std::uint32_t* ScanLine(int y) const;
 
-    // Draws on the bitmap and keeps the drawing; one that covers the whole
-    // bitmap replaces what was kept before it.
-    void Draw(const Drawing& drawing, bool coversAll);
-    // Draws everything kept again at ratio device pixels per pixel. What was
-    // written through ScanLine is not kept: that is white now.
-    void SetPixelRatio(double ratio);
+    // The size of what it keeps to be drawn again: its base and each
+    // drawing since, those a copy took its part from counted in; 0 when it
+    // keeps its pixels alone.
+    std::size_t RecipeSize() const;
 
 private:
     friend class TCanvas;
-    void Keep(const Drawing& drawing, bool coversAll);
+    friend class TImageList;
+    // Shows a picture of the store, sized to it.
+    void ShowPicture(std::shared_ptr<const vcl::graphics::PictureStore> store, int index, int width, int height);
+    void DrawRectangle(const TRect& rect, const TPen& pen, const TBrush& brush);
+    void CopyFrom(const TRect& dest, const TBitmap& source, const TRect& sourceRect);
+    // Takes the recipe that draws what it shows now, unless it is too large
+    // to keep: then its pixels, drawn from it first if they are not yet.
+    void Record(std::shared_ptr<const vcl::graphics::Recipe> recipe);
+    // What another bitmap copying from this one takes: its recipe, or its
+    // pixels as they are.
+    std::shared_ptr<const vcl::graphics::Recipe> Taken() const;
 
-    std::size_t Offset(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(FPixelWidth); }
-    // The pixels, copied first if another bitmap shares them.
+    // The pixels, drawn from the recipe when they are not yet.
+    const std::vector<std::uint32_t>& Pixels() const;
+    // The pixels to draw on: copied first if others share them.
     std::vector<std::uint32_t>& Own();
+    std::size_t Offset(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(FPixelWidth); }
 
     double FPixelRatio;
     int FWidth = 0;
     int FHeight = 0;
     int FPixelWidth = 0;
     int FPixelHeight = 0;
-    // Shared by the bitmaps a whole one was copied onto until one of them is
-    // drawn on: the hundred cells of a board show a few pictures between
-    // them, and each would otherwise hold a copy of its own.
-    std::shared_ptr<std::vector<std::uint32_t>> FPixels;
-    std::vector<Drawing> FDrawings;
+    // Null when it keeps its pixels alone.
+    std::shared_ptr<const vcl::graphics::Recipe> FRecipe;
+    // The recipe drawn at FPixelRatio, drawn when first asked for; shared
+    // with the list and other bitmaps until drawn on.
+    mutable std::shared_ptr<const std::vector<std::uint32_t>> FPixels;
+    // FPixels, when this bitmap made them and may write to them.
+    mutable std::vector<std::uint32_t>* FWritable = nullptr;
     TCanvas FCanvas;
 };
 

@@ -1,15 +1,18 @@
-// TImageList: pictures cut from a grid in the program's resources, at the
+// TImageList: pictures cut from grids in the program's resources, at each
 // ratio they are asked for.
 #include "ImgList.h"
 
 #include "Platform.h"
+#include "Recipe.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
 namespace platform = vcl::platform;
+using vcl::graphics::PixelBuffer;
 
 // The name of a picture drawn for a screen of the given pixel ratio:
 // NAME_2X for 2, NAME_1_25X for 1.25, NAME itself for 1. Letters, digits and
@@ -28,51 +31,56 @@ String NameAt(const String& name, double ratio)
 
 } // namespace
 
-// The pictures of the grids, read for the ratio last asked for.
-class TImageList::Pictures {
+// The pictures of the grids at each ratio asked for, read when first asked
+// for: the bitmaps that show one picture at one ratio share its pixels.
+class TImageList::Pictures : public vcl::graphics::PictureStore {
 public:
     Pictures(int width, int height) : FWidth(width), FHeight(height) {}
 
-    int Count() const { return static_cast<int>(FAt.size()); }
+    int Count() const { return static_cast<int>(At(1.0).size()); }
 
-    void Add(const String& resource, double ratio)
+    void Add(const String& resource)
     {
-        if (ratio != FRatio)
-            ReadAll(ratio);
-        Read(resource);
+        // Read now, so that a grid that is not there is known now.
+        const PictureList ordinary = Read(resource, 1.0);
+        At(1.0);
+        for (auto& [ratio, pictures] : FAt) {
+            const PictureList more = ratio == 1.0 ? ordinary : Read(resource, ratio);
+            pictures.insert(pictures.end(), more.begin(), more.end());
+        }
         FResources.push_back(resource);
     }
 
-    // Puts picture index, as drawn for the bitmap's ratio, on the bitmap,
-    // which is the pictures' size.
-    void Put(int index, TBitmap& on)
+    std::shared_ptr<const PixelBuffer> PictureAt(int index, double ratio) const override
     {
-        if (on.PixelRatio() != FRatio)
-            ReadAll(on.PixelRatio());
-        if (index < 0 || index >= Count())
-            return;
-        const TBitmap& picture = *FAt[static_cast<std::size_t>(index)];
-        const int width = std::min(picture.PixelWidth(), on.PixelWidth());
-        for (int y = 0; y < std::min(picture.PixelHeight(), on.PixelHeight()); ++y)
-            std::copy(picture.ScanLine(y), picture.ScanLine(y) + width, on.ScanLine(y));
+        const auto& pictures = At(ratio);
+        if (index < 0 || index >= static_cast<int>(pictures.size()))
+            return nullptr;
+        return pictures[static_cast<std::size_t>(index)];
     }
 
 private:
-    void ReadAll(double ratio)
+    using PictureList = std::vector<std::shared_ptr<const PixelBuffer>>;
+
+    const PictureList& At(double ratio) const
     {
-        FAt.clear();
-        FRatio = ratio;
-        for (const String& resource : FResources)
-            Read(resource);
+        if (const auto found = FAt.find(ratio); found != FAt.end())
+            return found->second;
+        PictureList pictures;
+        for (const String& resource : FResources) {
+            auto more = Read(resource, ratio);
+            pictures.insert(pictures.end(), more.begin(), more.end());
+        }
+        return FAt.emplace(ratio, std::move(pictures)).first->second;
     }
 
-    // Adds the grid's pictures at FRatio.
-    void Read(const String& resource)
+    // The grid's pictures at the ratio.
+    PictureList Read(const String& resource, double ratio) const
     {
         // Drawn for this ratio where the program has them; otherwise the
         // ordinary ones, stretched.
-        double drawnFor = FRatio;
-        platform::Pixels grid = platform::Current().ReadPicture(NameAt(resource, FRatio));
+        double drawnFor = ratio;
+        platform::Pixels grid = platform::Current().ReadPicture(NameAt(resource, ratio));
         if (grid.Empty()) {
             drawnFor = 1.0;
             grid = platform::Current().ReadPicture(resource);
@@ -80,30 +88,30 @@ private:
         const int width = platform::DevicePixel(FWidth, drawnFor), height = platform::DevicePixel(FHeight, drawnFor);
         if (grid.Empty() || grid.width < width || grid.height < height)
             throw Exception(u"Cannot read the pictures " + resource);
+        const int shownWidth = platform::DevicePixel(FWidth, ratio), shownHeight = platform::DevicePixel(FHeight, ratio);
         const int perRow = grid.width / width;
         const int rows = grid.height / height;
-        TBitmap drawn(drawnFor);
-        drawn.SetSize(FWidth, FHeight);
-        const TRect whole = Rect(0, 0, FWidth, FHeight);
+        PictureList pictures;
         for (int i = 0; i < perRow * rows; ++i) {
             const int left = (i % perRow) * width, top = (i / perRow) * height;
+            PixelBuffer drawn(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
             for (int y = 0; y < height; ++y) {
                 const std::uint32_t* from =
                     grid.argb.data() + static_cast<std::size_t>(top + y) * static_cast<std::size_t>(grid.width) + left;
                 // The pictures are opaque, whatever the file says.
-                std::transform(from, from + width, drawn.ScanLine(y), [](std::uint32_t p) { return p | 0xFF000000u; });
+                std::transform(from, from + width, drawn.begin() + static_cast<std::ptrdiff_t>(y) * width,
+                               [](std::uint32_t p) { return p | 0xFF000000u; });
             }
-            auto picture = std::make_unique<TBitmap>(FRatio);
-            picture->SetSize(FWidth, FHeight);
-            picture->Canvas()->CopyRect(whole, drawn.Canvas(), whole);
-            FAt.push_back(std::move(picture));
+            if (drawnFor != ratio)
+                drawn = vcl::graphics::Stretched({drawn, width, height}, shownWidth, shownHeight);
+            pictures.push_back(std::make_shared<const PixelBuffer>(std::move(drawn)));
         }
+        return pictures;
     }
 
     const int FWidth, FHeight;
     std::vector<String> FResources;
-    double FRatio = 0;
-    std::vector<std::unique_ptr<TBitmap>> FAt;
+    mutable std::map<double, PictureList> FAt;
 };
 
 TImageList::TImageList(TComponent* owner, int width, int height)
@@ -120,14 +128,13 @@ int TImageList::Count() const
 
 void TImageList::AddGrid(const String& resource)
 {
-    FPictures->Add(resource, platform::Current().PixelRatio());
+    FPictures->Add(resource);
 }
 
 bool TImageList::GetBitmap(int index, TBitmap* bitmap) const
 {
     if (!bitmap || index < 0 || index >= Count())
         return false;
-    bitmap->SetSize(FWidth, FHeight);
-    bitmap->Draw([pictures = FPictures, index](TBitmap& on) { pictures->Put(index, on); }, true);
+    bitmap->ShowPicture(FPictures, index, FWidth, FHeight);
     return true;
 }

@@ -23,6 +23,12 @@ struct Area {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     bool Empty() const { return right <= left || bottom <= top; }
+    // The part both areas share.
+    Area Intersection(const Area& other) const
+    {
+        return {left > other.left ? left : other.left, top > other.top ? top : other.top,
+                right < other.right ? right : other.right, bottom < other.bottom ? bottom : other.bottom};
+    }
 };
 
 // A picture as 32-bit pixels 0xAARRGGBB, row after row from the top.
@@ -66,7 +72,7 @@ public:
     // A picture of width x height opaque device pixels 0xFFRRGGBB, row after
     // row from the top, unscaled, its top-left corner on the device pixel
     // DevicePixel(x, ratio), DevicePixel(y, ratio) of the client area at
-    // the platform's PixelRatio().
+    // the window's PixelRatio().
     virtual void PaintPixels(int x, int y, int width, int height, const std::uint32_t* rgb) = 0;
     // One line of text at the top of the box, aligned across it, with no
     // background.
@@ -89,6 +95,8 @@ public:
     virtual Text HintAt(int x, int y, Area& area) const = 0;
     // The user asked to close the window; it stays until it is destroyed.
     virtual void CloseRequested() = 0;
+    // The window's PixelRatio() is another now; it is painted whole again.
+    virtual void RatioChanged() = 0;
 };
 
 struct WindowStyle {
@@ -116,6 +124,11 @@ public:
     virtual int ClientHeight() const = 0;
     // Marks the area for the next repaint; nothing is drawn now.
     virtual void Invalidate(const Area& area) = 0;
+    // Device pixels per pixel of the screen the window is on: 1 on an
+    // ordinary screen, 2 on one at 200 %. When it changes (the window moved
+    // to a screen of another ratio, the screen's own changed, a page zoomed)
+    // the window tells its listener, and paints at the new ratio from then on.
+    virtual double PixelRatio() const = 0;
 };
 
 class Platform;
@@ -159,11 +172,6 @@ public:
     virtual void SetApplicationIcon(const Text& name) = 0;
     // The executable's file name without its folder and extension.
     virtual Text ProgramName() const = 0;
-    // Device pixels per pixel of the screen the program shows on: 1 on an
-    // ordinary screen, 2 on one at 200 %. Where it changes while the program
-    // runs (a page zoomed), the platform repaints every window whole and
-    // paints them at the new ratio from then on.
-    virtual double PixelRatio() const = 0;
 };
 
 // The platform of this program run; there is exactly one while it runs.

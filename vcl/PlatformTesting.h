@@ -15,6 +15,11 @@ namespace vcl::platform::testing {
 // and one device pixel per pixel.
 std::unique_ptr<Platform> StartForTests(int& argc, char** argv);
 
+// Puts the window on a screen of another ratio of device pixels per pixel
+// (or gives its screen that ratio), as the player moving it there would, and
+// handles what that brings until the window has that ratio.
+void MoveToScreenOfRatio(Window& window, double ratio);
+
 // Mouse input through the window system at a point of the client area.
 void Press(Window& window, int x, int y);
 void Release(Window& window, int x, int y);

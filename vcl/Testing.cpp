@@ -109,6 +109,11 @@ void RequestClose(const TForm* form)
     platform::testing::RequestClose(*form->Handle());
 }
 
+void MoveToScreenOfRatio(const TForm* form, double ratio)
+{
+    platform::testing::MoveToScreenOfRatio(*form->Handle(), ratio);
+}
+
 String ToolTipOver(const TControl* control)
 {
     const Spot at = MiddleOf(control);

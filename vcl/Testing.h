@@ -60,6 +60,9 @@ void DoubleClick(const TControl* control);
 
 // A close request, as the window manager's close button sends it.
 void RequestClose(const TForm* form);
+// The form's window on a screen of another ratio of device pixels per
+// pixel, as the player moving it there would put it.
+void MoveToScreenOfRatio(const TForm* form, double ratio);
 
 // The tool tip a pause of the pointer over the control shows, or "".
 String ToolTipOver(const TControl* control);

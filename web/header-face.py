@@ -9,10 +9,10 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-source, target = sys.argv[1], sys.argv[2]
+# The face's file, where to write the subset, its name, and the family the face is.
+source, target, family, cut_from = sys.argv[1:5]
 # Tables it cannot subset it drops, as it should; no need to say so.
 logging.getLogger('fontTools.subset').setLevel(logging.ERROR)
-family = 'Kubro Header'
 
 options = subset.Options()
 options.flavor = 'woff2'
@@ -31,7 +31,7 @@ version = names.getDebugName(5) or ''
 for record in list(names.names):
     if record.nameID in (1, 3, 4, 6, 16, 17, 21, 22):
         names.removeNames(nameID=record.nameID)
-for name_id, text in ((1, family), (2, 'Bold'), (3, family + ' Bold; subset of Andika Bold ' + version),
+for name_id, text in ((1, family), (2, 'Bold'), (3, family + ' Bold; subset of ' + cut_from + ' Bold ' + version),
                       (4, family + ' Bold'), (6, family.replace(' ', '') + '-Bold')):
     names.setName(text, name_id, 3, 1, 0x409)
     names.setName(text, name_id, 1, 0, 0)

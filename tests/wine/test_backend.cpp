@@ -6,6 +6,7 @@
 // stale one for its own.
 #include "vcl/win32/Win32Dpi.h"
 #include "vcl/win32/Win32Fonts.h"
+#include "vcl/win32/Win32LateAnswers.h"
 #include "vcl/win32/Win32Pictures.h"
 #include "vcl/win32/Win32Platform.h"
 #include "vcl/win32/Win32Window.h"
@@ -61,7 +62,7 @@ std::wstring FaceOf(HFONT font)
 TEST_F(Backend, AFamilyTheSystemLacksGetsItsStandInAndOneItHasStays)
 {
     const vcl::win32::OwnedDc dc(CreateCompatibleDC(nullptr));
-    vcl::win32::Fonts fonts(dc.get());
+    vcl::win32::Win32Fonts fonts(dc.get(), 96);
     // Wine has no Comic Sans MS; DejaVu Sans comes with the tests' packages.
     EXPECT_EQ(FaceOf(fonts.Get({u"Comic Sans MS", -13, true}, 96)), L"Andika");
     EXPECT_EQ(FaceOf(fonts.Get({u"DejaVu Sans", -13, false}, 96)), L"DejaVu Sans");
@@ -120,12 +121,11 @@ Coverage CoverageOf(const std::vector<std::uint32_t>& argb)
 
 TEST_F(Backend, TheWindowsIconIsItsPictureScaledWithItsAlpha)
 {
-    vcl::win32::Pictures pictures;
-    const vcl::platform::Pixels picture = pictures.Read(u"FORM1ICON");
+    const vcl::platform::Pixels picture = vcl::win32::ReadPicture(u"FORM1ICON");
     ASSERT_EQ(picture.width, 30);
     const Coverage original = CoverageOf(picture.argb);
     for (const int side : {16, 24, 32}) {
-        const vcl::win32::OwnedIcon icon = pictures.Icon(u"FORM1ICON", side);
+        const vcl::win32::OwnedIcon icon = vcl::win32::IconFrom(u"FORM1ICON", side);
         ASSERT_TRUE(icon) << side;
         const std::vector<std::uint32_t> pixels = IconPixels(icon.get(), side);
         const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * side + x]; };
@@ -138,8 +138,8 @@ TEST_F(Backend, TheWindowsIconIsItsPictureScaledWithItsAlpha)
         EXPECT_NEAR(scaled.blue, original.blue, 4) << side;
         EXPECT_NEAR(scaled.opaque, original.opaque, 0.03) << side;
     }
-    EXPECT_FALSE(pictures.Icon(u"NOSUCHPICTURE", 16));
-    EXPECT_TRUE(pictures.Read(u"NOSUCHPICTURE").Empty());
+    EXPECT_FALSE(vcl::win32::IconFrom(u"NOSUCHPICTURE", 16));
+    EXPECT_TRUE(vcl::win32::ReadPicture(u"NOSUCHPICTURE").Empty());
 }
 
 // A window that reports to no one.
@@ -152,6 +152,7 @@ public:
     vcl::platform::Pointer PointerAt(int, int) const override { return vcl::platform::Pointer::Arrow; }
     vcl::platform::Text HintAt(int, int, vcl::platform::Area&) const override { return {}; }
     void CloseRequested() override {}
+    void RatioChanged() override {}
 };
 
 TEST(Icons, TheTitleBarShowsTheWindowsOwnIconAndTheTaskbarTheApplicationsIcon)
@@ -174,7 +175,7 @@ TEST(Icons, TheTitleBarShowsTheWindowsOwnIconAndTheTaskbarTheApplicationsIcon)
     EXPECT_EQ(big, platform.ApplicationIcon());
     ASSERT_TRUE(small);
     const int side = GetSystemMetrics(SM_CXSMICON);
-    const vcl::win32::OwnedIcon own = platform.ThePictures().Icon(u"FORM1ICON", side);
+    const vcl::win32::OwnedIcon own = vcl::win32::IconFrom(u"FORM1ICON", side);
     EXPECT_EQ(IconPixels(small, side), IconPixels(own.get(), side)) << "the title bar's icon is not the window's own";
     // The application's icon has no grey line along its top; the window's
     // keeps it, faintly.

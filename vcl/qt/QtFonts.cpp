@@ -1,11 +1,12 @@
 // Fonts for the Qt backend: fontconfig read on a thread of its own while the
-// toolkit starts, and stand-ins decided once per family.
+// toolkit starts, stand-ins decided once per family, and text measured.
 #include "QtFonts.h"
 
 #include "QtConvert.h"
-#include "vcl/FontStandIns.h"
+#include "vcl/shared/FontStandIns.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 #include <fontconfig/fontconfig.h>
 
@@ -74,6 +75,12 @@ QFont ToQFont(const platform::FontSpec& font)
     result.setPixelSize(font.height < 0 ? -font.height : (font.height > 0 ? font.height : 11));
     result.setBold(font.bold);
     return result;
+}
+
+platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font)
+{
+    const QFontMetrics metrics(ToQFont(font));
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
 } // namespace vcl::qt

@@ -1,5 +1,6 @@
-// The system's fonts for the Qt backend: reading them ahead, and mapping the
-// families the forms ask for onto families this system has.
+// The system's fonts for the Qt backend: reading them ahead, mapping the
+// families the forms ask for onto families this system has, and measuring
+// text in them.
 #pragma once
 
 #include "vcl/Platform.h"
@@ -24,5 +25,8 @@ void InstallFontSubstitutes();
 // The font to draw with: the family asked for where the system has it, its
 // stand-in otherwise.
 QFont ToQFont(const platform::FontSpec& font);
+
+// One line of text: its advance and the font's line height.
+platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font);
 
 } // namespace vcl::qt

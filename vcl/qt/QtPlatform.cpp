@@ -1,20 +1,17 @@
 // The Qt backend's platform: start-up with the display check, the event
-// loop, message boxes, text metrics and the program's pictures.
+// loop and message boxes; text and pictures come from their own units.
 #include "QtPlatform.h"
 
 #include "QtCentring.h"
 #include "QtConvert.h"
 #include "QtFonts.h"
+#include "QtPictures.h"
 #include "QtWindow.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QToolTip>
-#include <QPixmap>
-#include <QScreen>
 
 #include <xcb/xcb.h>
 
@@ -62,20 +59,6 @@ protected:
 };
 
 } // namespace
-
-QImage ReadImage(const platform::Text& name)
-{
-    // Read as the PNG it is: left to guess, the toolkit loads every image
-    // format plugin to find out.
-    QImageReader reader(QStringLiteral(":/") + ToQString(name), "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-QIcon IconFrom(const platform::Text& name)
-{
-    return QIcon(QPixmap::fromImage(ReadImage(name)));
-}
 
 QtPlatform::QtPlatform(const char* program)
     : FProgram(program), FArguments{FProgram.data(), nullptr}, FToolkit(FCount, FArguments)
@@ -134,20 +117,12 @@ void QtPlatform::ShowBox(const platform::Text& text, const platform::Text& capti
 
 platform::TextSize QtPlatform::MeasureText(const platform::Text& text, const platform::FontSpec& font)
 {
-    const QFontMetrics metrics(ToQFont(font));
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    return qt::MeasureText(text, font);
 }
 
 platform::Pixels QtPlatform::ReadPicture(const platform::Text& name)
 {
-    const QImage image = ReadImage(name).convertToFormat(QImage::Format_ARGB32);
-    platform::Pixels pixels{image.width(), image.height(), {}};
-    pixels.argb.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        pixels.argb.insert(pixels.argb.end(), line, line + image.width());
-    }
-    return pixels;
+    return qt::ReadPicture(name);
 }
 
 void QtPlatform::SetApplicationIcon(const platform::Text& name)
@@ -158,12 +133,6 @@ void QtPlatform::SetApplicationIcon(const platform::Text& name)
 platform::Text QtPlatform::ProgramName() const
 {
     return FromQString(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-}
-
-double QtPlatform::PixelRatio() const
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 } // namespace vcl::qt

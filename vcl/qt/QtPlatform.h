@@ -5,8 +5,6 @@
 #include "vcl/Platform.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
 
 #include <memory>
 #include <string>
@@ -32,7 +30,6 @@ public:
     platform::Pixels ReadPicture(const platform::Text& name) override;
     void SetApplicationIcon(const platform::Text& name) override;
     platform::Text ProgramName() const override;
-    double PixelRatio() const override;
 
 private:
     // The toolkit keeps both for as long as it runs.
@@ -41,10 +38,5 @@ private:
     int FCount = 1;
     QApplication FToolkit;
 };
-
-// A picture of the program's resources as the toolkit holds it; a null
-// image when there is none of that name.
-QImage ReadImage(const platform::Text& name);
-QIcon IconFrom(const platform::Text& name);
 
 } // namespace vcl::qt

@@ -13,11 +13,14 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>
+#include <QScreen>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace vcl::platform::testing {
 namespace {
@@ -46,7 +49,17 @@ QWindow* Handle(Window& window)
 
 std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Two screens side by side: the primary one, where windows open, at one
+    // device pixel per pixel, and one at 200 % for the tests of a window
+    // moved to another ratio.
+    QTemporaryFile screens;
+    if (!screens.open())
+        throw std::runtime_error("cannot write the offscreen platform's screens");
+    screens.write(R"({"screens": [
+        {"name": "ordinary", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1},
+        {"name": "at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2}]})");
+    screens.close();
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName().toStdString()).c_str(), 1);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     setenv("QT_FONT_DPI", "96", 1);
     unsetenv("QT_SCALE_FACTOR");
@@ -76,6 +89,18 @@ void RequestClose(Window& window)
     // What the platform does on the window manager's close request.
     QCloseEvent event;
     QApplication::sendEvent(&Widget(window), &event);
+}
+
+void MoveToScreenOfRatio(Window& window, double ratio)
+{
+    QWidget& widget = Widget(window);
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio && screen != widget.screen()) {
+            widget.move(screen->geometry().topLeft() + QPoint(50, 50));
+            break;
+        }
+    if (!QTest::qWaitFor([&] { return widget.devicePixelRatioF() == ratio; }))
+        throw std::runtime_error("the window did not take the screen's ratio");
 }
 
 Pixels Grab(Window& window, const Area& area)

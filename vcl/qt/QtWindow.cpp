@@ -1,11 +1,12 @@
 // The Qt backend's top-level window: its look and place, painting through a
-// QPainter, and the mouse, hints and close requests handed to the listener.
+// QPainter at its screen's ratio, and the mouse, hints, close requests and
+// changes of ratio handed to the listener.
 #include "QtWindow.h"
 
 #include "QtCentring.h"
 #include "QtConvert.h"
-#include "QtFonts.h"
-#include "QtPlatform.h"
+#include "QtPainter.h"
+#include "QtPictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,52 +17,8 @@
 #include <QWindow>
 
 namespace vcl::qt {
-namespace {
-
-// The seam's painter over a QPainter.
-class QtPainter : public platform::Painter {
-public:
-    explicit QtPainter(QPainter& painter) : FPainter(painter) {}
-
-    void ClipTo(const platform::Area& area) override { FPainter.setClipRect(ToQRect(area)); }
-
-    void PaintPixels(int x, int y, int width, int height, const std::uint32_t* rgb) override
-    {
-        // The pixels are read where they are, not copied, and put down one
-        // to one on the device's own pixels: no scaling, so nothing blurs.
-        const QImage image(reinterpret_cast<const uchar*>(rgb), width, height, width * 4, QImage::Format_RGB32);
-        const double ratio = FPainter.device()->devicePixelRatioF();
-        if (ratio == 1.0) {
-            FPainter.drawImage(x, y, image);
-            return;
-        }
-        FPainter.save();
-        FPainter.scale(1 / ratio, 1 / ratio);
-        FPainter.drawImage(platform::DevicePixel(x, ratio), platform::DevicePixel(y, ratio), image);
-        FPainter.restore();
-    }
-
-    void PaintText(const platform::Area& box, const platform::Text& text, const platform::FontSpec& font,
-                   platform::Colour colour, platform::Align align) override
-    {
-        FPainter.setFont(ToQFont(font));
-        FPainter.setPen(ToQColor(colour));
-        Qt::Alignment across = Qt::AlignLeft;
-        if (align == platform::Align::Centre)
-            across = Qt::AlignHCenter;
-        else if (align == platform::Align::Right)
-            across = Qt::AlignRight;
-        FPainter.drawText(ToQRect(box), static_cast<int>(across | Qt::AlignTop | Qt::TextSingleLine), ToQString(text));
-    }
-
-private:
-    QPainter& FPainter;
-};
-
-} // namespace
-
 QtWindow::QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener)
-    : FListener(listener), FCentred(style.centred)
+    : FListener(listener), FCentred(style.centred), FRatio(devicePixelRatioF())
 {
     // Moves without a button held tell which control the cursor is over.
     setMouseTracking(true);
@@ -120,8 +77,23 @@ void QtWindow::Invalidate(const platform::Area& area)
     update(ToQRect(area));
 }
 
+double QtWindow::PixelRatio() const
+{
+    return devicePixelRatioF();
+}
+
+void QtWindow::FollowRatio()
+{
+    if (const double ratio = devicePixelRatioF(); ratio != FRatio) {
+        FRatio = ratio;
+        FListener.RatioChanged();
+    }
+}
+
 void QtWindow::paintEvent(QPaintEvent* event)
 {
+    // A screen's own ratio may change with no event that says so.
+    FollowRatio();
     // The background is filled from the palette already.
     QPainter painter(this);
     QtPainter through(painter);
@@ -172,6 +144,12 @@ void QtWindow::closeEvent(QCloseEvent* event)
 
 bool QtWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        // Moved to another screen, which may have another ratio.
+        const bool handled = QWidget::event(event);
+        FollowRatio();
+        return handled;
+    }
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);

@@ -1,5 +1,6 @@
 // A top-level window of the Qt backend: a widget that paints through the
-// listener and reports the mouse and close requests to it.
+// listener and reports the mouse, close requests and changes of its screen's
+// ratio to it.
 #pragma once
 
 #include "vcl/Platform.h"
@@ -18,6 +19,7 @@ public:
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Invalidate(const platform::Area& area) override;
+    double PixelRatio() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,9 +31,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Tells the listener when the ratio is another than the one it had.
+    void FollowRatio();
+
     platform::WindowListener& FListener;
     bool FCentred;
     bool FCentring = false;
+    double FRatio;
 };
 
 } // namespace vcl::qt

@@ -17,6 +17,12 @@ EM_JS(int, vcl_take, (int* out), {
     return event.kind;
 });
 
+EM_JS(void, vcl_start, (int wake, int press, int release, int doubleClick, int move, int ratio), {
+    Vcl.Kind = {Wake: wake, Press: press, Release: release, DoubleClick: doubleClick, Move: move, Ratio: ratio};
+    Vcl.followRatio();
+    Vcl.watchRatio();
+});
+
 EM_ASYNC_JS(void, vcl_wait, (), { await Vcl.next(); });
 
 EM_JS(void, vcl_wake, (), { Vcl.push({kind: Vcl.Kind.Wake, window: 0, x: 0, y: 0}); });
@@ -129,6 +135,13 @@ Event Take()
     int out[3] = {};
     const int kind = vcl_take(out);
     return {static_cast<EventKind>(kind), out[0], out[1], out[2]};
+}
+
+void Start()
+{
+    vcl_start(static_cast<int>(EventKind::Wake), static_cast<int>(EventKind::Press),
+              static_cast<int>(EventKind::Release), static_cast<int>(EventKind::DoubleClick),
+              static_cast<int>(EventKind::Move), static_cast<int>(EventKind::Ratio));
 }
 
 void WaitForEvent()

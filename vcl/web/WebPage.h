@@ -16,6 +16,9 @@ struct Event {
 
 // The oldest input queued, or an event of kind None.
 Event Take();
+// Hands the page the kinds of events as numbered here, and has it watch for
+// changes of its ratio from now on.
+void Start();
 // Waits, handing the thread to the browser, until something is queued.
 void WaitForEvent();
 // Queues a wake.
@@ -23,6 +26,7 @@ void Wake();
 // Hands the thread to the browser for that long.
 void Pause(unsigned milliseconds);
 
+// The page's device pixel ratio as it was when it was last followed.
 double DevicePixelRatio();
 // Takes the page's device pixel ratio now, sizes every canvas for it (which
 // clears them) and returns it. An event of kind Ratio says it has changed.

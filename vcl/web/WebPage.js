@@ -8,7 +8,9 @@
 Module['thisProgram'] = document.currentScript.src.replace(/[?#].*$/, '').replace(/^.*\//, '').replace(/\.js$/, '');
 
 var Vcl = {
-    Kind: {Wake: 0, Press: 1, Release: 2, DoubleClick: 3, Move: 4, Ratio: 5},
+    // The kinds of events as the program numbers them; it hands them over as
+    // it starts.
+    Kind: null,
     queue: [],
     resume: null,
     canvases: new Map(),
@@ -17,7 +19,8 @@ var Vcl = {
     // The ratio the program draws at: the page's at start, and the page's
     // again each time the program takes a Ratio event (followRatio).
     ratio: window.devicePixelRatio || 1,
-    headerFace: 'Kubro Header',
+    // Named by the build, which makes the face.
+    headerFace: '@KUBRO_HEADER_FACE@',
 
     push: function(event) {
         var last = Vcl.queue[Vcl.queue.length - 1];
@@ -180,7 +183,6 @@ var Vcl = {
     },
 };
 
-Vcl.watchRatio();
 
 // The header's face is the page's own: the program starts once it is there,
 // so that text is measured and drawn in it from the first paint.

@@ -3,19 +3,20 @@
 // text metrics, the pictures and the program's name.
 #include "WebPlatform.h"
 
+#include "WebConvert.h"
+#include "WebFonts.h"
 #include "WebPage.h"
-#include "WebResources.h"
-#include "WebText.h"
+#include "WebPictures.h"
 #include "WebWindow.h"
-
-#include "vcl/BitmapFile.h"
 
 #include <algorithm>
 
 namespace vcl::web {
 
-WebPlatform::WebPlatform(const char* program) : FRatio(page::DevicePixelRatio())
+WebPlatform::WebPlatform(const char* program)
 {
+    page::Start();
+    FRatio = page::DevicePixelRatio();
     // The script's name without its folder and extension.
     std::string name = program;
     name = name.substr(name.find_last_of('/') + 1);
@@ -68,11 +69,9 @@ bool WebPlatform::HandleQueued()
 
 void WebPlatform::FollowRatio()
 {
-    // The layer draws its pictures again for the new ratio as they are
-    // painted.
     FRatio = page::FollowRatio();
     for (WebWindow* window : FWindows)
-        window->Invalidate({0, 0, window->ClientWidth(), window->ClientHeight()});
+        window->RatioChanged();
 }
 
 bool WebPlatform::PaintOne()
@@ -130,16 +129,12 @@ void WebPlatform::ShowBox(const platform::Text& text, const platform::Text& capt
 
 platform::TextSize WebPlatform::MeasureText(const platform::Text& text, const platform::FontSpec& font)
 {
-    const page::Extent extent = page::Measure(Utf8(text), CssFamily(font.family), font.height, font.bold);
-    return {extent.width, extent.height};
+    return web::MeasureText(text, font);
 }
 
 platform::Pixels WebPlatform::ReadPicture(const platform::Text& name)
 {
-    for (const Resource& resource : Resources())
-        if (name == resource.name)
-            return platform::ReadBitmapFile(resource.bytes, resource.size);
-    return {};
+    return web::ReadPicture(name);
 }
 
 void WebPlatform::SetApplicationIcon(const platform::Text&)
@@ -150,11 +145,6 @@ void WebPlatform::SetApplicationIcon(const platform::Text&)
 platform::Text WebPlatform::ProgramName() const
 {
     return FProgram;
-}
-
-double WebPlatform::PixelRatio() const
-{
-    return FRatio;
 }
 
 } // namespace vcl::web

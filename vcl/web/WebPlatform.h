@@ -26,21 +26,22 @@ public:
     platform::Pixels ReadPicture(const platform::Text& name) override;
     void SetApplicationIcon(const platform::Text& name) override;
     platform::Text ProgramName() const override;
-    double PixelRatio() const override;
 
+    // The page's device pixels per pixel, as last followed.
+    double Ratio() const { return FRatio; }
     void Opened(WebWindow& window);
     void Closed(WebWindow& window);
 
 private:
     // Handles the oldest queued input; false when none is queued.
     bool HandleQueued();
-    // Takes the page's new ratio and repaints every window whole for it.
+    // Takes the page's new ratio and tells every window.
     void FollowRatio();
     // Repaints what a window has invalidated; false when nothing was.
     bool PaintOne();
 
     platform::Text FProgram;
-    double FRatio;
+    double FRatio = 1;
     int FLastWindow = 0;
     std::vector<WebWindow*> FWindows;
 };

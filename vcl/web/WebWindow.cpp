@@ -1,20 +1,17 @@
-// The web backend's window: a canvas in device pixels, repainted through
-// the listener, with the pointer's shape and hint set as the page's own.
+// The web backend's window: a canvas in device pixels at the page's ratio,
+// repainted through the listener, with the pointer's shape and hint set as
+// the page's own.
 #include "WebWindow.h"
 
+#include "WebConvert.h"
 #include "WebPage.h"
+#include "WebPainter.h"
 #include "WebPlatform.h"
-#include "WebText.h"
 
 #include <algorithm>
 
 namespace vcl::web {
 namespace {
-
-platform::Area Common(const platform::Area& a, const platform::Area& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
 
 platform::Area Covering(const platform::Area& a, const platform::Area& b)
 {
@@ -24,47 +21,6 @@ platform::Area Covering(const platform::Area& a, const platform::Area& b)
         return a;
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
-
-// The seam's painter over a canvas, limited to the area being repainted.
-class WebPainter : public platform::Painter {
-public:
-    WebPainter(int window, double ratio, const platform::Area& repainted)
-        : FWindow(window), FRatio(ratio), FRepainted(repainted), FClip(Device(repainted))
-    {
-    }
-
-    void ClipTo(const platform::Area& area) override
-    {
-        FClip = Device(Common(area, FRepainted));
-        page::ClipTo(FWindow, FClip.left, FClip.top, FClip.right, FClip.bottom);
-    }
-
-    void PaintPixels(int x, int y, int width, int height, const std::uint32_t* rgb) override
-    {
-        page::PutPixels(FWindow, platform::DevicePixel(x, FRatio), platform::DevicePixel(y, FRatio), width, height,
-                        reinterpret_cast<const unsigned*>(rgb), FClip.left, FClip.top, FClip.right, FClip.bottom);
-    }
-
-    void PaintText(const platform::Area& box, const platform::Text& text, const platform::FontSpec& font,
-                   platform::Colour colour, platform::Align align) override
-    {
-        const int across = align == platform::Align::Left ? -1 : align == platform::Align::Right ? 1 : 0;
-        page::FillText(FWindow, Utf8(text), CssFamily(font.family), font.height, font.bold, CssColour(colour),
-                       box.left, box.top, box.right, box.bottom, across);
-    }
-
-private:
-    platform::Area Device(const platform::Area& area) const
-    {
-        return {platform::DevicePixel(area.left, FRatio), platform::DevicePixel(area.top, FRatio),
-                platform::DevicePixel(area.right, FRatio), platform::DevicePixel(area.bottom, FRatio)};
-    }
-
-    const int FWindow;
-    const double FRatio;
-    const platform::Area FRepainted;
-    platform::Area FClip;
-};
 
 } // namespace
 
@@ -112,7 +68,17 @@ int WebWindow::ClientHeight() const
 
 void WebWindow::Invalidate(const platform::Area& area)
 {
-    FInvalid = Covering(FInvalid, Common(area, {0, 0, FStyle.clientWidth, FStyle.clientHeight}));
+    FInvalid = Covering(FInvalid, area.Intersection({0, 0, FStyle.clientWidth, FStyle.clientHeight}));
+}
+
+double WebWindow::PixelRatio() const
+{
+    return FPlatform.Ratio();
+}
+
+void WebWindow::RatioChanged()
+{
+    FListener.RatioChanged();
 }
 
 bool WebWindow::PaintInvalid()
@@ -121,7 +87,7 @@ bool WebWindow::PaintInvalid()
         return false;
     const platform::Area repainted = FInvalid;
     FInvalid = {};
-    const double ratio = FPlatform.PixelRatio();
+    const double ratio = FPlatform.Ratio();
     page::BeginPaint(FId, platform::DevicePixel(repainted.left, ratio), platform::DevicePixel(repainted.top, ratio),
                      platform::DevicePixel(repainted.right, ratio), platform::DevicePixel(repainted.bottom, ratio),
                      CssColour(FStyle.background));

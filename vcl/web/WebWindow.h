@@ -21,8 +21,12 @@ public:
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Invalidate(const platform::Area& area) override;
+    // The page's: every window of a page is shown at the same ratio.
+    double PixelRatio() const override;
 
     int Id() const { return FId; }
+    // The page's ratio has changed.
+    void RatioChanged();
     // Paints what was invalidated; false when nothing was.
     bool PaintInvalid();
     void Pressed(int x, int y);

@@ -3,7 +3,7 @@
 // window's density came with Windows 10; older systems give the system's.
 #pragma once
 
-#include "Win32Api.h"
+#include "Win32Convert.h"
 
 namespace vcl::win32 {
 

@@ -1,9 +1,10 @@
 // Fonts for the Win32 backend: whether the system has a family is asked of
-// GDI once per family, and each font is made once.
+// GDI once per family, each font is made once, and text is measured with
+// GDI.
 #include "Win32Fonts.h"
 
 #include "Win32Dpi.h"
-#include "vcl/FontStandIns.h"
+#include "vcl/shared/FontStandIns.h"
 
 #include <algorithm>
 
@@ -27,11 +28,17 @@ bool SystemHas(HDC dc, const platform::Text& family)
     return found;
 }
 
+// Device pixels to the layer's, rounded up so that the text fits.
+int LayerCovering(int device, int dpi)
+{
+    return (device * LayerDpi + dpi - 1) / dpi;
+}
+
 } // namespace
 
-Fonts::Fonts(HDC screenKind) : FScreenKind(screenKind) {}
+Win32Fonts::Win32Fonts(HDC screenKind, int dpi) : FScreenKind(screenKind), FDpi(dpi) {}
 
-const platform::Text& Fonts::Family(const platform::Text& wanted)
+const platform::Text& Win32Fonts::Family(const platform::Text& wanted)
 {
     if (const auto known = FFamilies.find(wanted); known != FFamilies.end())
         return known->second;
@@ -42,7 +49,7 @@ const platform::Text& Fonts::Family(const platform::Text& wanted)
     return FFamilies.emplace(wanted, std::move(chosen)).first->second;
 }
 
-HFONT Fonts::Get(const platform::FontSpec& spec, int dpi)
+HFONT Win32Fonts::Get(const platform::FontSpec& spec, int dpi)
 {
     auto key = std::make_tuple(spec.family, spec.height, spec.bold, dpi);
     if (const auto made = FFonts.find(key); made != FFonts.end())
@@ -60,6 +67,16 @@ HFONT Fonts::Get(const platform::FontSpec& spec, int dpi)
     const HFONT handle = made.get();
     FFonts.emplace(std::move(key), std::move(made));
     return handle;
+}
+
+platform::TextSize Win32Fonts::Measure(const platform::Text& text, const platform::FontSpec& font)
+{
+    const Selection selected(FScreenKind, Get(font, FDpi));
+    SIZE extent{};
+    GetTextExtentPoint32W(FScreenKind, Wide(text), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(FScreenKind, &metrics);
+    return {LayerCovering(extent.cx, FDpi), LayerCovering(metrics.tmHeight, FDpi)};
 }
 
 } // namespace vcl::win32

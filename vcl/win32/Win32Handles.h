@@ -3,7 +3,7 @@
 // back when its owner goes.
 #pragma once
 
-#include "Win32Api.h"
+#include "Win32Convert.h"
 
 #include <memory>
 #include <type_traits>

@@ -7,14 +7,14 @@
 
 namespace vcl::win32 {
 
-class DcPainter : public platform::Painter {
+class Win32Painter : public platform::Painter {
 public:
-    // Draws only within bounds, device pixels of the context's coordinates.
-    // Pictures come drawn for a density of pictureDpi.
-    DcPainter(HDC dc, const RECT& bounds, Scale scale, int pictureDpi, Fonts& fonts);
-    ~DcPainter() override;
-    DcPainter(const DcPainter&) = delete;
-    DcPainter& operator=(const DcPainter&) = delete;
+    // Draws only within bounds, device pixels of the context's coordinates,
+    // at the window's density.
+    Win32Painter(HDC dc, const RECT& bounds, Scale scale, Win32Fonts& fonts);
+    ~Win32Painter() override;
+    Win32Painter(const Win32Painter&) = delete;
+    Win32Painter& operator=(const Win32Painter&) = delete;
 
     void ClipTo(const platform::Area& area) override;
     void PaintPixels(int x, int y, int width, int height, const std::uint32_t* rgb) override;
@@ -28,8 +28,7 @@ private:
     HDC FDc;
     RECT FBounds;
     Scale FScale;
-    int FPictureDpi;
-    Fonts& FFonts;
+    Win32Fonts& FFonts;
     int FSaved;
 };
 

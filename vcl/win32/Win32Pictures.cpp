@@ -2,7 +2,7 @@
 // icons, loaded by the system or made from a picture scaled by area.
 #include "Win32Pictures.h"
 
-#include "vcl/BitmapFile.h"
+#include "vcl/shared/BitmapFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -60,7 +60,7 @@ OwnedIcon IconOf(const std::vector<std::uint32_t>& argb, int side)
 
 } // namespace
 
-platform::Pixels Pictures::Read(const platform::Text& name)
+platform::Pixels ReadPicture(const platform::Text& name)
 {
     const HRSRC found = FindResourceW(nullptr, Wide(name), RT_RCDATA);
     const HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
@@ -68,11 +68,11 @@ platform::Pixels Pictures::Read(const platform::Text& name)
     return platform::ReadBitmapFile(bytes, found ? SizeofResource(nullptr, found) : 0);
 }
 
-OwnedIcon Pictures::Icon(const platform::Text& name, int side)
+OwnedIcon IconFrom(const platform::Text& name, int side)
 {
     if (auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Wide(name), IMAGE_ICON, side, side, 0)))
         return OwnedIcon(icon);
-    const platform::Pixels picture = Read(name);
+    const platform::Pixels picture = ReadPicture(name);
     if (picture.Empty() || side <= 0)
         return {};
     return IconOf(ScaledByArea(picture, side), side);

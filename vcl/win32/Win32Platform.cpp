@@ -3,8 +3,9 @@
 // and the program's name from its module.
 #include "Win32Platform.h"
 
-#include "Win32BoxLayout.h"
 #include "Win32Dpi.h"
+#include "Win32LateAnswers.h"
+#include "Win32Pictures.h"
 #include "Win32Window.h"
 
 #include <commctrl.h>
@@ -49,12 +50,6 @@ private:
     std::vector<HWND> FDisabled;
 };
 
-// Device pixels to the layer's, rounded up so that the text fits.
-int LayerCovering(int device, int dpi)
-{
-    return (device * LayerDpi + dpi - 1) / dpi;
-}
-
 } // namespace
 
 WindowClassRegistration::WindowClassRegistration()
@@ -77,8 +72,7 @@ WindowClassRegistration::~WindowClassRegistration()
 }
 
 Win32Platform::Win32Platform()
-    : FThread(GetCurrentThreadId()), FSystemDpi(SystemDpi()), FMeasuring(CreateCompatibleDC(nullptr)),
-      FFonts(FMeasuring.get())
+    : FThread(GetCurrentThreadId()), FMeasuring(CreateCompatibleDC(nullptr)), FFonts(FMeasuring.get(), SystemDpi())
 {
 }
 
@@ -167,7 +161,7 @@ void Win32Platform::ShowBox(const platform::Text& text, const platform::Text& ca
         window->DropHint();
     {
         const OtherWindowsDisabled others(FThread, active);
-        // Wine may put the box back where and as large as its dialog was made.
+        // Wine may take the box back to where or how large it was made.
         const KeptBoxLayout keptLayout;
         MessageBoxW(active, Wide(text), Wide(caption), type);
     }
@@ -177,24 +171,18 @@ void Win32Platform::ShowBox(const platform::Text& text, const platform::Text& ca
 
 platform::TextSize Win32Platform::MeasureText(const platform::Text& text, const platform::FontSpec& font)
 {
-    const HDC dc = FMeasuring.get();
-    const Selection selected(dc, FFonts.Get(font, FSystemDpi));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    return {LayerCovering(extent.cx, FSystemDpi), LayerCovering(metrics.tmHeight, FSystemDpi)};
+    return FFonts.Measure(text, font);
 }
 
 platform::Pixels Win32Platform::ReadPicture(const platform::Text& name)
 {
-    return FPictures.Read(name);
+    return win32::ReadPicture(name);
 }
 
 void Win32Platform::SetApplicationIcon(const platform::Text& name)
 {
     // The windows let go of the old icon before it goes.
-    OwnedIcon icon = FPictures.Icon(name, GetSystemMetrics(SM_CXICON));
+    OwnedIcon icon = IconFrom(name, GetSystemMetrics(SM_CXICON));
     for (Win32Window* window : FWindows)
         window->SetBigIcon(icon.get());
     FApplicationIcon = std::move(icon);
@@ -217,11 +205,6 @@ platform::Text Win32Platform::ProgramName() const
     if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
         name.resize(dot);
     return TextOf(name);
-}
-
-double Win32Platform::PixelRatio() const
-{
-    return static_cast<double>(FSystemDpi) / LayerDpi;
 }
 
 void Win32Platform::Opened(Win32Window& window)

@@ -5,7 +5,6 @@
 
 #include "Win32Fonts.h"
 #include "Win32Handles.h"
-#include "Win32Pictures.h"
 
 #include <memory>
 #include <vector>
@@ -43,7 +42,6 @@ public:
     platform::Pixels ReadPicture(const platform::Text& name) override;
     void SetApplicationIcon(const platform::Text& name) override;
     platform::Text ProgramName() const override;
-    double PixelRatio() const override;
 
     // Whether the platform could start: without our window class, nothing
     // can be shown.
@@ -53,10 +51,7 @@ public:
     // The common controls, for the hints' tooltips; false when they cannot
     // be had.
     bool LoadCommonControls();
-    Fonts& TheFonts() { return FFonts; }
-    // The density the layer's pictures are drawn for.
-    int PicturesDpi() const { return FSystemDpi; }
-    Pictures& ThePictures() { return FPictures; }
+    Win32Fonts& TheFonts() { return FFonts; }
     HICON ApplicationIcon() const { return FApplicationIcon.get(); }
     // The windows open now, as they open and close.
     void Opened(Win32Window& window);
@@ -67,11 +62,9 @@ private:
     WindowClassRegistration FClass;
     const DWORD FThread;
     // Text is measured at the system's density and given in the layer's
-    // pixels; the layer's pictures are drawn for it.
-    const int FSystemDpi;
+    // pixels.
     OwnedDc FMeasuring;
-    Fonts FFonts;
-    Pictures FPictures;
+    Win32Fonts FFonts;
     OwnedIcon FApplicationIcon;
     std::vector<Win32Window*> FWindows;
     HMODULE FCommonControls = nullptr;

@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -160,6 +161,19 @@ void RequestClose(Window& window)
 {
     // What the close button of the frame sends.
     SendMessageW(Native(window).Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void MoveToScreenOfRatio(Window& window, double ratio)
+{
+    // What Windows sends a window aware of each monitor's density as it
+    // crosses onto one of another, with where it suggests the window goes.
+    // Wine shows every monitor at the system's density and never sends it.
+    const HWND handle = Native(window).Handle();
+    const auto dpi = static_cast<WORD>(std::lround(ratio * win32::LayerDpi));
+    RECT suggested{};
+    GetWindowRect(handle, &suggested);
+    SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    HandleWaiting();
 }
 
 Pixels Grab(Window& window, const Area& area)

@@ -4,6 +4,7 @@
 #include "Win32Window.h"
 
 #include "Win32Painter.h"
+#include "Win32Pictures.h"
 #include "Win32Platform.h"
 
 #include <commctrl.h>
@@ -50,11 +51,6 @@ TTTOOLINFOW ToolOf(HWND window)
 // Device rows painted off the screen at a time.
 constexpr int BandHeight = 64;
 
-// Asks a window of fixed size to take its own size back.
-constexpr UINT RestoreSize = WM_APP + 1;
-// A window manager that insists on another size has it after that.
-constexpr int MostSizeRestores = 3;
-
 bool SameArea(const platform::Area& a, const platform::Area& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -81,9 +77,14 @@ Win32Window::Win32Window(Win32Platform& platform, const platform::WindowStyle& s
         throw std::runtime_error("cannot create a window");
     // The window's own density may differ from the system's.
     Place();
+    if (!(FStyle & WS_THICKFRAME))
+        FKeptSize.emplace([this] {
+            const RECT frame = Frame(FScale.dpi);
+            return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+        });
 
     if (!style.icon.empty()) {
-        FSmallIcon = FPlatform.ThePictures().Icon(style.icon, GetSystemMetrics(SM_CXSMICON));
+        FSmallIcon = IconFrom(style.icon, GetSystemMetrics(SM_CXSMICON));
         SendMessageW(FWindow.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.get()));
     }
     SetBigIcon(FPlatform.ApplicationIcon());
@@ -166,6 +167,11 @@ void Win32Window::Invalidate(const platform::Area& area)
     InvalidateRect(FWindow.get(), &dirty, FALSE);
 }
 
+double Win32Window::PixelRatio() const
+{
+    return static_cast<double>(FScale.dpi) / LayerDpi;
+}
+
 void Win32Window::SetBigIcon(HICON icon)
 {
     if (icon)
@@ -209,7 +215,7 @@ void Win32Window::Paint(HWND window)
 void Win32Window::PaintInto(HDC dc, const RECT& dirty)
 {
     FillRect(dc, &dirty, FBackground.get());
-    DcPainter painter(dc, dirty, FScale, FPlatform.PicturesDpi(), FPlatform.TheFonts());
+    Win32Painter painter(dc, dirty, FScale, FPlatform.TheFonts());
     // Every layer pixel that a dirty device pixel shows.
     const platform::Area area{FScale.ToLayer(dirty.left), FScale.ToLayer(dirty.top),
                               FScale.ToLayer(dirty.right - 1) + 1, FScale.ToLayer(dirty.bottom - 1) + 1};
@@ -274,6 +280,8 @@ LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM wParam
 
 LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (FKeptSize && FKeptSize->Handle(window, message, wParam))
+        return 0;
     switch (message) {
     case WM_PAINT:
         Paint(window);
@@ -322,30 +330,12 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
         FListener.CloseRequested();
         return 0;
     case WM_SIZE:
-        if (!FWindow || wParam == SIZE_MINIMIZED)
-            return 0;
-        if (FStyle & WS_THICKFRAME) {
+        // A window of fixed size keeps its client area whatever it is given.
+        if (FWindow && wParam != SIZE_MINIMIZED && (FStyle & WS_THICKFRAME)) {
             FClientWidth = FScale.ToLayer(LOWORD(lParam));
             FClientHeight = FScale.ToLayer(HIWORD(lParam));
-        } else if ((LOWORD(lParam) != FScale.ToDevice(FClientWidth) || HIWORD(lParam) != FScale.ToDevice(FClientHeight))
-                   && FSizeRestores < MostSizeRestores) {
-            // Nobody resizes a window of fixed size but Wine, when it takes
-            // a late answer of the window manager to an early size for a new
-            // one. Put back later: this comes inside Wine's handling of it.
-            PostMessageW(window, RestoreSize, 0, 0);
         }
         return 0;
-    case RestoreSize: {
-        RECT client{};
-        GetClientRect(window, &client);
-        if (client.right == FScale.ToDevice(FClientWidth) && client.bottom == FScale.ToDevice(FClientHeight))
-            return 0;
-        ++FSizeRestores;
-        const RECT frame = Frame(FScale.dpi);
-        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return 0;
-    }
     case WM_DPICHANGED: {
         // Moved to a monitor of another density: the same client area in
         // the layer's pixels, where the system suggests.
@@ -356,7 +346,7 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
                      frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
         FHint.clear();
         FHintArea = {};
-        InvalidateRect(window, nullptr, FALSE);
+        FListener.RatioChanged();
         return 0;
     }
     default:

@@ -1,10 +1,14 @@
 // A top-level window of the Win32 backend: a plain overlapped window of our
-// own class that paints through the listener and reports the mouse, the
-// pointer's shape, hints and close requests to it.
+// own class that paints through the listener at its monitor's density, and
+// reports the mouse, the pointer's shape, hints, close requests and changes
+// of density to it.
 #pragma once
 
 #include "Win32Dpi.h"
 #include "Win32Handles.h"
+#include "Win32LateAnswers.h"
+
+#include <optional>
 
 namespace vcl::win32 {
 
@@ -23,6 +27,7 @@ public:
     int ClientWidth() const override;
     int ClientHeight() const override;
     void Invalidate(const platform::Area& area) override;
+    double PixelRatio() const override;
 
     HWND Handle() const { return FWindow.get(); }
     // The window's tooltip control, which shows the hints; null until the
@@ -64,8 +69,8 @@ private:
     const bool FCentred;
     const int FLeft, FTop;
     Scale FScale;
-    // How often a window of fixed size has taken its size back.
-    int FSizeRestores = 0;
+    // A window of fixed size keeps it under Wine.
+    std::optional<KeptWindowSize> FKeptSize;
     platform::Area FHintArea;
     platform::Text FHint;
     // Set while the window is being destroyed: nothing reaches the listener.

@@ -1,8 +1,8 @@
-// The program's pictures as the backends that embed them keep them: 32-bit
-// uncompressed bitmap files, read without any system's help.
+// The program's pictures as the backends embed them: 32-bit uncompressed
+// bitmap files, read without any system's help.
 #pragma once
 
-#include "Platform.h"
+#include "vcl/Platform.h"
 
 #include <cstddef>
 

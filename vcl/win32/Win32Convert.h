@@ -1,6 +1,6 @@
-// The Windows API as the Win32 backend includes it: the Unicode functions,
-// without the min and max macros, and the seam's UTF-16 text passed to them
-// as it is.
+// Conversions between the seam's plain types and the Windows API's, for the
+// Win32 backend, and that API as the backend includes it: the Unicode
+// functions, without the min and max macros.
 #pragma once
 
 #ifndef UNICODE

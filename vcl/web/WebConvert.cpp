@@ -1,7 +1,5 @@
-// UTF-16 to UTF-8, colours and font families for the page's script.
-#include "WebText.h"
-
-#include "vcl/FontStandIns.h"
+// UTF-16 to UTF-8, and colours for the page's script.
+#include "WebConvert.h"
 
 #include <cstdio>
 
@@ -41,18 +39,6 @@ std::string CssColour(platform::Colour colour)
     char css[8];
     std::snprintf(css, sizeof css, "#%02X%02X%02X", colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
     return css;
-}
-
-std::string CssFamily(const platform::Text& family)
-{
-    for (const auto& [asked, standIn] : FontStandIns)
-        if (family == asked && standIn == u"Andika")
-            return "'Kubro Header', sans-serif";
-    std::string quoted = "'";
-    for (char c : Utf8(family))
-        if (c != '\'' && c != '\\')
-            quoted += c;
-    return quoted + "', sans-serif";
 }
 
 } // namespace vcl::web

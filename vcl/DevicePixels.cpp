@@ -1,0 +1,67 @@
+// Fills, copies and stretches of device pixels, clipped to the pictures.
+#include "DevicePixels.h"
+
+#include "Platform.h"
+
+#include <algorithm>
+
+namespace vcl::graphics {
+namespace {
+
+// The part of r that lies within a picture of the given size.
+TRect Within(const TRect& r, int width, int height)
+{
+    return Rect(std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width), std::min(r.Bottom, height));
+}
+
+} // namespace
+
+TRect DeviceRect(const TRect& r, double ratio)
+{
+    using platform::DevicePixel;
+    return Rect(DevicePixel(r.Left, ratio), DevicePixel(r.Top, ratio), DevicePixel(r.Right, ratio),
+                DevicePixel(r.Bottom, ratio));
+}
+
+void Fill(const DeviceImage& on, const TRect& device, std::uint32_t pixel)
+{
+    const TRect r = Within(device, on.width, on.height);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::fill(on.Line(y) + r.Left, on.Line(y) + std::max(r.Left, r.Right), pixel);
+}
+
+void Copy(const DeviceImage& on, const TRect& to, const ConstDeviceImage& from, const TRect& taken)
+{
+    if (to.Width() == taken.Width() && to.Height() == taken.Height()) {
+        // As far as both pictures reach.
+        const int dx = taken.Left - to.Left, dy = taken.Top - to.Top;
+        TRect r = Within(to, on.width, on.height);
+        r = Within(Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy), from.width, from.height);
+        r = Rect(r.Left - dx, r.Top - dy, r.Right - dx, r.Bottom - dy);
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            const std::uint32_t* line = from.Line(y + dy) + r.Left + dx;
+            std::copy(line, line + std::max(0, r.Width()), on.Line(y) + r.Left);
+        }
+    } else if (to.Width() > 0 && to.Height() > 0) {
+        const TRect r = Within(to, on.width, on.height);
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            const int sy = taken.Top + (y - to.Top) * taken.Height() / to.Height();
+            if (sy < 0 || sy >= from.height)
+                continue;
+            for (int x = r.Left; x < r.Right; ++x) {
+                const int sx = taken.Left + (x - to.Left) * taken.Width() / to.Width();
+                if (sx >= 0 && sx < from.width)
+                    on.Line(y)[x] = from.Line(sy)[sx];
+            }
+        }
+    }
+}
+
+PixelBuffer Stretched(const ConstDeviceImage& from, int width, int height)
+{
+    PixelBuffer pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), PixelOf(clWhite));
+    Copy({pixels, width, height}, Rect(0, 0, width, height), from, Rect(0, 0, from.width, from.height));
+    return pixels;
+}
+
+} // namespace vcl::graphics

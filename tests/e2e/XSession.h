@@ -51,6 +51,13 @@ public:
     const std::string& DisplayName() const { return FDisplayName; }
     Rect ScreenRect() const;
 
+    // Where the programs launched from now on write what they print (both
+    // outputs, appended), for the record of a test; empty for nowhere.
+    // E2E_VERBOSE set, they print to the tests' own output instead.
+    static void SetProgramOutput(std::string path);
+    // The session made last that still runs; null when there is none.
+    static XSession* Latest();
+
     // Starts a program on this display; returns its process id.
     pid_t Launch(const std::string& program);
     // The same with the program's arguments: command[0] is the program;
@@ -82,6 +89,8 @@ public:
     std::vector<std::string> AllowedActions(Window window);
 
     Shot Capture(Window window);
+    // The whole screen.
+    Shot CaptureScreen();
     // Asks the window manager to move the window's frame to (x, y) of the
     // screen, as a player drags a window aside.
     void MoveWindow(Window window, int x, int y);
@@ -96,6 +105,10 @@ public:
     void Key(const std::string& keysym);
     // A close request as the window manager's close button sends it.
     void RequestClose(Window window);
+    // The window manager's word that the window stands where it stands at
+    // the given size, as it answers a request to size it: what a late answer
+    // to an early request of the program's looks like once it comes.
+    void AnswerWithSize(Window window, int width, int height);
 
     // The window the window manager says is active.
     Window ActiveWindow();
@@ -119,6 +132,7 @@ private:
     bool WaitUntilManaging();
     void Sync();
 
+    XSession* FEarlier;
     pid_t FServer = -1;
     pid_t FWindowManager = -1;
     std::vector<pid_t> FLaunched;

@@ -64,5 +64,5 @@ if(KUBRO_E2E_TESTS)
     add_test(NAME e2e_under_wine COMMAND ${KUBRO_E2E_TESTS})
     set_tests_properties(e2e_under_wine PROPERTIES
         LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 600
-        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${PROJECT_BINARY_DIR};WINEPREFIX=${session}/prefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${PROJECT_BINARY_DIR};WINEPREFIX=${session}/prefix;WINEDEBUG=-all,warn+debugstr;WINEDLLOVERRIDES=mscoree,mshtml=")
 endif()

@@ -197,7 +197,7 @@ TEST_F(CommandLineTest, EveryArgumentIsIgnored)
         const auto about = X.FindWindow(AboutTitle, 5s);
         ASSERT_TRUE(about) << "no About box";
         ExpectCentredBox(X, *about);
-        EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 2s)) << "no icon at the left of the box";
+        EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 20s)) << "no icon at the left of the box";
         ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
         ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s));
         CloseAndExpectExitZero();

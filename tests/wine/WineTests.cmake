@@ -43,7 +43,11 @@ set_tests_properties(kubro_tests PROPERTIES
 add_executable(kubro_exe_tests ${here}/test_executable.cpp)
 target_link_libraries(kubro_exe_tests PRIVATE GTest::gtest_main version)
 file(RELATIVE_PATH exe_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_BINARY_DIR}/kubro.exe)
-target_compile_definitions(kubro_exe_tests PRIVATE KUBRO_EXE_FROM_TESTS="${exe_from_tests}")
+# The version record is checked against the project's version.
+target_compile_definitions(kubro_exe_tests PRIVATE KUBRO_EXE_FROM_TESTS="${exe_from_tests}"
+    KUBRO_VERSION="${PROJECT_VERSION}" KUBRO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+    KUBRO_VERSION_MINOR=${PROJECT_VERSION_MINOR} KUBRO_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+    KUBRO_VERSION_TWEAK=${PROJECT_VERSION_TWEAK})
 add_dependencies(kubro_exe_tests kubro)
 add_test(NAME kubro_exe_tests COMMAND kubro_exe_tests)
 set_tests_properties(kubro_exe_tests PROPERTIES

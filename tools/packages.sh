@@ -17,3 +17,8 @@ WINE_PACKAGES=(wine wine64 xvfb openbox)
 WEB_PACKAGES=(emscripten cmake make python3-fonttools python3-brotli fonts-sil-andika)
 # In addition, to test it in a browser (Node's npm for Playwright):
 BROWSER_PACKAGES=(chromium iproute2)
+# In addition to the packages of each build, to make a release (tools/release):
+RELEASE_PACKAGES=(git zip)
+# In addition, to test a release: its zip unpacked, and two builds of its files
+# compared, with where and why they differ when they do:
+RELEASE_TEST_PACKAGES=("${RELEASE_PACKAGES[@]}" unzip diffoscope-minimal)

@@ -1,32 +1,33 @@
-# The builds that the test commands and the release share, sourced by them:
-# the Linux build in build/, optimised as a player gets it, and the Windows
-# build with its tests in build-windows/, which takes from the Linux build its
+# The builds that the test commands and the release share, sourced by them.
+# Their settings are CMake's presets (CMakePresets.json), so that an editor
+# that reads presets opens the same builds: the Linux build in build/
+# ("tests"), optimised as a player gets it, and the Windows build with its
+# tests in build-windows/ ("windows"), which takes from the Linux build its
 # drawing program, its end-to-end tests (to play the .exe) and its X session
-# holder; and the page in build-web/, built with Emscripten. The release's
-# builds have the same settings but for the tests, so that the test run can
-# compare the files it packs with a release's (tools/run-tests).
+# holder; and the page in build-web/ ("web"), built with Emscripten. The
+# release's builds are the same presets in folders of their own, but for the
+# tests, so that the test run can compare the files it packs with a
+# release's (tools/run-tests).
 
-# Each of a kind, in the folder $1, with the settings that follow.
+# A preset's build, in the folder $1, with the settings that follow.
 cmake_linux() {
     local dir=$1
     shift
-    # Without debugging information, which only costs build time here.
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --preset tests -B "$dir" "$@" >/dev/null
 }
 
 # Its pictures drawn by the Linux build's program $2.
 cmake_windows() {
     local dir=$1 draw=$2
     shift 2
-    cmake -S . -B "$dir" --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DKUBRO_DRAW_PICTURES="$draw" "$@" >/dev/null
+    cmake --preset windows -B "$dir" -DKUBRO_DRAW_PICTURES="$draw" "$@" >/dev/null
 }
 
 cmake_web() {
     local dir=$1
     shift
     source tools/web-env.sh
-    emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DKUBRO_BENCHMARKS=OFF "$@" >/dev/null
+    cmake --preset web -B "$dir" "$@" >/dev/null
 }
 
 configure_linux_build() {
@@ -34,15 +35,16 @@ configure_linux_build() {
 }
 
 configure_windows_build() {
-    cmake_windows build-windows "$PWD/build/resources/draw_pictures" -DKUBRO_TESTS=ON \
-        -DKUBRO_E2E_TESTS="$PWD/build/tests/kubro_e2e_tests" -DKUBRO_X_SESSION="$PWD/build/tests/kubro_x_session"
+    cmake_windows build-windows "$PWD/build/resources/draw_pictures"
 }
 
+# With the settings that follow.
 configure_web_build() {
-    # The pictures are drawn by the Linux build's program where there is one.
-    local draw=()
-    [ -x build/resources/draw_pictures ] && draw=(-DKUBRO_DRAW_PICTURES="$PWD/build/resources/draw_pictures")
-    cmake_web build-web "${draw[@]}"
+    # The pictures are drawn by the Linux build's program where there is one,
+    # else by a build of its own for this machine.
+    local draw=$PWD/build/resources/draw_pictures
+    [ -x "$draw" ] || draw=
+    cmake_web build-web -DKUBRO_DRAW_PICTURES="$draw" "$@"
 }
 
 # The release's five files from the sources in this folder, built in the

@@ -6,11 +6,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace vcl::qt {
 
 class QtWindow : public QWidget, public platform::Window {
 public:
     QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener);
+    ~QtWindow() override;
 
     void Show() override;
     void Hide() override;
@@ -29,7 +32,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The frame where the program draws its own, else the widget itself.
+    QWidget& TopLevel();
+
     platform::WindowListener& FListener;
+    std::unique_ptr<QWidget> FFrame;
     bool FCentred;
     bool FCentring = false;
 };

@@ -157,7 +157,7 @@ Shot Shot::Part(int x, int y, int w, int h) const
     return part;
 }
 
-XSession::XSession(int width, int height)
+XSession::XSession(int width, int height, bool windowManager)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -178,9 +178,19 @@ XSession::XSession(int width, int height)
     FDisplay = XOpenDisplay(FDisplayName.c_str());
     if (!FDisplay)
         throw std::runtime_error("cannot open " + FDisplayName);
+    if (!windowManager)
+        return;
     FWindowManager = Spawn({"openbox", "--sm-disable"}, FDisplayName);
     if (!WaitUntilManaging())
         throw std::runtime_error("openbox did not start managing windows");
+}
+
+XSession::XSession(const std::string& displayName) : FDisplayName(displayName)
+{
+    XSetErrorHandler(IgnoreErrors);
+    FDisplay = XOpenDisplay(FDisplayName.c_str());
+    if (!FDisplay)
+        throw std::runtime_error("cannot open " + FDisplayName);
 }
 
 bool XSession::WaitUntilManaging()
@@ -432,7 +442,11 @@ std::vector<std::string> XSession::AllowedActions(Window window)
 
 Shot XSession::Capture(Window window)
 {
-    const Rect r = ClientRect(window);
+    return CaptureArea(ClientRect(window));
+}
+
+Shot XSession::CaptureArea(const Rect& r)
+{
     Shot shot{r.width, r.height, {}};
     XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), r.x, r.y, static_cast<unsigned>(r.width),
                               static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
@@ -520,6 +534,13 @@ void XSession::Key(const std::string& keysym)
     Sync();
     std::this_thread::sleep_for(10ms);
     XTestFakeKeyEvent(FDisplay, code, False, CurrentTime);
+    Sync();
+}
+
+void XSession::HoldKey(const std::string& keysym, bool down)
+{
+    XTestFakeKeyEvent(FDisplay, XKeysymToKeycode(FDisplay, XStringToKeysym(keysym.c_str())), down ? True : False,
+                      CurrentTime);
     Sync();
 }
 

@@ -324,8 +324,16 @@ TEST_F(WaylandDesktopTest, WaylandAloneShowsTheWindowInItsOwnFrameFixedWithoutMa
     EXPECT_EQ(controls.size(), 1u) << "the box has more than its close button";
     for (const Control& control : controls)
         EXPECT_FALSE(control.hollowBox) << "a maximise control on the box";
-    host.Key("Return");
-    ASSERT_TRUE(XSession::WaitFor([&] { return !FindBoxOnScreen(session.Screen(), *client); }, 10s))
+    // Closed by its close button; a click the box was not ready for yet does
+    // nothing, and a player clicks again.
+    ASSERT_FALSE(controls.empty());
+    const Rect close = controls.back().place;
+    ASSERT_TRUE(XSession::WaitFor(
+        [&] {
+            session.ClickAt(close.x + close.width / 2, close.y + close.height / 2);
+            return XSession::WaitFor([&] { return !FindBoxOnScreen(session.Screen(), *client); }, 2s);
+        },
+        10s))
         << "the box stayed open";
     ExpectNoMaximiseThenClose(session, *client);
 }

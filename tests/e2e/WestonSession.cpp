@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -109,11 +110,23 @@ Shot WestonSession::Screen()
 
 void WestonSession::PointTo(int x, int y)
 {
+    if (x == FPointerX && y == FPointerY)
+        return;
+    // Round the pointer's tip, where weston draws it.
+    const int scale = FKind.scale, left = std::max(0, x - 2 * scale), top = std::max(0, y - 3 * scale);
+    const Rect tip{left, top, std::min(7 * scale, FWidth * scale - left), std::min(10 * scale, FHeight * scale - top)};
+    const Shot before = FHost.CaptureArea(tip);
     // Out of weston's window and in again: coming in tells weston where the
     // pointer is, and it counts each move after from there, so that a
     // move it missed or bounded would set it off for good.
-    FHost.MovePointer(0, FHeight * FKind.scale);
+    FHost.MovePointer(0, FHeight * scale);
     FHost.MovePointer(x, y);
+    FPointerX = x;
+    FPointerY = y;
+    // A player clicks once the pointer shows there: weston has taken in
+    // where it is by the time it draws it.
+    if (!XSession::WaitFor([&] { return FHost.CaptureArea(tip).pixels != before.pixels; }, 10s))
+        ADD_FAILURE() << "weston never showed the pointer at " << x << "," << y;
 }
 
 void WestonSession::ClickAt(int x, int y)

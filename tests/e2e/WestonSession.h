@@ -37,7 +37,8 @@ public:
 
     // What the screen shows, in its device pixels.
     Shot Screen();
-    // Puts the pointer on a point of the screen, in device pixels.
+    // Puts the pointer on a point of the screen, in device pixels, and
+    // returns once weston shows it there.
     void PointTo(int x, int y);
     // A press and release there.
     void ClickAt(int x, int y);
@@ -48,6 +49,7 @@ private:
     std::string FRuntime, FSocket;
     XSession FHost;
     pid_t FWeston = -1;
+    int FPointerX = -1, FPointerY = -1;
     std::string FXWaylandName;
     std::unique_ptr<XSession> FXWayland;
 };

@@ -246,6 +246,19 @@ auto OpenAbout(WestonSession& session, const Rect& client, const Found& found) -
     return box;
 }
 
+// Closes a box with its close button; a click the box was not ready for yet
+// does nothing, and a player clicks again. False when it stays.
+template <typename Closed>
+bool CloseBox(WestonSession& session, const Rect& close, const Closed& closed)
+{
+    return XSession::WaitFor(
+        [&] {
+            session.ClickAt(close.x + close.width / 2, close.y + close.height / 2);
+            return XSession::WaitFor(closed, 2s);
+        },
+        10s);
+}
+
 TEST_F(WaylandDesktopTest, WithXWaylandTheWindowIsAnXWindowInTheMiddleFixedWithoutMaximise)
 {
     WestonSession session({.xwayland = true, .scale = 1});
@@ -273,8 +286,11 @@ TEST_F(WaylandDesktopTest, WithXWaylandTheWindowIsAnXWindowInTheMiddleFixedWitho
     const auto about = OpenAbout(session, *client, [&] { return x.FindWindow(AboutTitle, 1s); });
     ASSERT_TRUE(about) << "no About box";
     const Rect box = x.ClientRect(*about);
-    for (const Control& control : TitleBarControls(session.Screen(), box.x + box.width, box.y, 1))
+    const auto controls = TitleBarControls(session.Screen(), box.x + box.width, box.y, 1);
+    for (const Control& control : controls)
         EXPECT_FALSE(control.hollowBox) << "a maximise control on the box";
+    // Return, through weston, once weston has given the box the keyboard.
+    ASSERT_TRUE(x.WaitFor([&] { return x.HasKeyboard(*about); }, 10s)) << "the box never took the keyboard";
     session.Host().Key("Return");
     ASSERT_TRUE(x.WaitFor([&] { return !x.WindowExists(AboutTitle); }, 10s)) << "the box stayed open";
     ExpectNoMaximiseThenClose(session, *client);
@@ -307,6 +323,7 @@ TEST_F(WaylandDesktopTest, WaylandAloneShowsTheWindowInItsOwnFrameFixedWithoutMa
         host.MovePointer(cornerX - 8 * step, cornerY - 8 * step);
     host.Release(3);
     host.HoldKey("Super_L", false);
+    session.PointTo(client->x + 150, client->y + 10);
     EXPECT_TRUE(PlayAMove(session, *client)) << "the move was not played";
     const auto resized = FindGameOnScreen(session.Screen(), 1);
     ASSERT_TRUE(resized) << "the window is gone";
@@ -324,16 +341,8 @@ TEST_F(WaylandDesktopTest, WaylandAloneShowsTheWindowInItsOwnFrameFixedWithoutMa
     EXPECT_EQ(controls.size(), 1u) << "the box has more than its close button";
     for (const Control& control : controls)
         EXPECT_FALSE(control.hollowBox) << "a maximise control on the box";
-    // Closed by its close button; a click the box was not ready for yet does
-    // nothing, and a player clicks again.
     ASSERT_FALSE(controls.empty());
-    const Rect close = controls.back().place;
-    ASSERT_TRUE(XSession::WaitFor(
-        [&] {
-            session.ClickAt(close.x + close.width / 2, close.y + close.height / 2);
-            return XSession::WaitFor([&] { return !FindBoxOnScreen(session.Screen(), *client); }, 2s);
-        },
-        10s))
+    ASSERT_TRUE(CloseBox(session, controls.back().place, [&] { return !FindBoxOnScreen(session.Screen(), *client); }))
         << "the box stayed open";
     ExpectNoMaximiseThenClose(session, *client);
 }

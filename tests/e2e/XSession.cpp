@@ -172,7 +172,7 @@ XSession* XSession::Latest()
     return LatestSession;
 }
 
-XSession::XSession(int width, int height) : FEarlier(LatestSession)
+XSession::XSession(int width, int height, bool windowManager) : FEarlier(LatestSession)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -193,10 +193,20 @@ XSession::XSession(int width, int height) : FEarlier(LatestSession)
     FDisplay = XOpenDisplay(FDisplayName.c_str());
     if (!FDisplay)
         throw std::runtime_error("cannot open " + FDisplayName);
-    FWindowManager = Spawn({"openbox", "--sm-disable"}, FDisplayName);
-    if (!WaitUntilManaging())
-        throw std::runtime_error("openbox did not start managing windows");
+    if (windowManager) {
+        FWindowManager = Spawn({"openbox", "--sm-disable"}, FDisplayName);
+        if (!WaitUntilManaging())
+            throw std::runtime_error("openbox did not start managing windows");
+    }
     LatestSession = this;
+}
+
+XSession::XSession(const std::string& displayName) : FEarlier(LatestSession), FDisplayName(displayName)
+{
+    XSetErrorHandler(IgnoreErrors);
+    FDisplay = XOpenDisplay(FDisplayName.c_str());
+    if (!FDisplay)
+        throw std::runtime_error("cannot open " + FDisplayName);
 }
 
 bool XSession::WaitUntilManaging()
@@ -455,7 +465,11 @@ Shot XSession::CaptureScreen()
 
 Shot XSession::Capture(Window window)
 {
-    const Rect r = ClientRect(window);
+    return CaptureArea(ClientRect(window));
+}
+
+Shot XSession::CaptureArea(const Rect& r)
+{
     Shot shot{r.width, r.height, {}};
     XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), r.x, r.y, static_cast<unsigned>(r.width),
                               static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
@@ -560,6 +574,13 @@ void XSession::Key(const std::string& keysym)
     Sync();
     std::this_thread::sleep_for(10ms);
     XTestFakeKeyEvent(FDisplay, code, False, CurrentTime);
+    Sync();
+}
+
+void XSession::HoldKey(const std::string& keysym, bool down)
+{
+    XTestFakeKeyEvent(FDisplay, XKeysymToKeycode(FDisplay, XStringToKeysym(keysym.c_str())), down ? True : False,
+                      CurrentTime);
     Sync();
 }
 

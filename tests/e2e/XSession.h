@@ -42,8 +42,11 @@ class XSession {
 public:
     // Starts Xvfb (1024 x 768 unless told otherwise) and openbox, and
     // returns once openbox manages the windows that are mapped. Whatever it
-    // starts ends with it, or with this process if it is killed.
-    XSession(int width = 1024, int height = 768);
+    // starts ends with it, or with this process if it is killed. Without a
+    // window manager the windows stand where they are put.
+    explicit XSession(int width = 1024, int height = 768, bool windowManager = true);
+    // Looks at an X server that runs already, as a client of it.
+    explicit XSession(const std::string& displayName);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -55,7 +58,8 @@ public:
     // outputs, appended), for the record of a test; empty for nowhere.
     // E2E_VERBOSE set, they print to the tests' own output instead.
     static void SetProgramOutput(std::string path);
-    // The session made last that still runs; null when there is none.
+    // The session whose X server was started last, while it runs; null
+    // when there is none.
     static XSession* Latest();
 
     // Starts a program on this display; returns its process id.
@@ -89,6 +93,8 @@ public:
     std::vector<std::string> AllowedActions(Window window);
 
     Shot Capture(Window window);
+    // A part of the screen, in the screen's pixels.
+    Shot CaptureArea(const Rect& area);
     // The whole screen.
     Shot CaptureScreen();
     // Asks the window manager to move the window's frame to (x, y) of the
@@ -103,6 +109,8 @@ public:
     // Two quick clicks there, within any double-click time.
     void DoubleClickAt(Window window, int x, int y);
     void Key(const std::string& keysym);
+    // Holds the key down, or lets it go.
+    void HoldKey(const std::string& keysym, bool down);
     // A close request as the window manager's close button sends it.
     void RequestClose(Window window);
     // The window manager's word that the window stands where it stands at

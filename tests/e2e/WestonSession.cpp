@@ -131,6 +131,11 @@ void WestonSession::PointTo(int x, int y)
 
 void WestonSession::ClickAt(int x, int y)
 {
+    // A pointer that stays where it is tells weston nothing, and a window
+    // that has come under it since (a box gone from over it) would not know
+    // the pointer is there: a player who clicks again moves it a little.
+    if (x == FPointerX && y == FPointerY)
+        PointTo(x > 0 ? x - 1 : x + 1, y);
     PointTo(x, y);
     std::this_thread::sleep_for(5ms);
     FHost.Press();

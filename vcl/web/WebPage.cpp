@@ -19,8 +19,7 @@ EM_JS(int, vcl_take, (int* out), {
 
 EM_JS(void, vcl_start, (int wake, int press, int release, int doubleClick, int move, int ratio), {
     Vcl.Kind = {Wake: wake, Press: press, Release: release, DoubleClick: doubleClick, Move: move, Ratio: ratio};
-    Vcl.followRatio();
-    Vcl.watchRatio();
+    Vcl.start();
 });
 
 EM_ASYNC_JS(void, vcl_wait, (), { await Vcl.next(); });

@@ -17,7 +17,7 @@ struct Event {
 // The oldest input queued, or an event of kind None.
 Event Take();
 // Hands the page the kinds of events as numbered here, and has it watch for
-// changes of its ratio from now on.
+// changes of the ratio it calls for from now on.
 void Start();
 // Waits, handing the thread to the browser, until something is queued.
 void WaitForEvent();
@@ -26,9 +26,11 @@ void Wake();
 // Hands the thread to the browser for that long.
 void Pause(unsigned milliseconds);
 
-// The page's device pixel ratio as it was when it was last followed.
+// The device pixels per pixel the windows are drawn at, as last followed:
+// the page's own, or, where the page shows its windows larger (a touch
+// screen), the ratio of pictures drawn for about as many device pixels.
 double DevicePixelRatio();
-// Takes the page's device pixel ratio now, sizes every canvas for it (which
+// Takes the ratio the page calls for now, sizes every canvas for it (which
 // clears them) and returns it. An event of kind Ratio says it has changed.
 double FollowRatio();
 

@@ -112,8 +112,8 @@ var Vcl = {
     },
 
     sizeCanvas: function(canvas) {
-        canvas.width = Math.round(canvas.vclWidth * Vcl.ratio);
-        canvas.height = Math.round(canvas.vclHeight * Vcl.ratio);
+        canvas.width = canvas.vclBack.width = Math.round(canvas.vclWidth * Vcl.ratio);
+        canvas.height = canvas.vclBack.height = Math.round(canvas.vclHeight * Vcl.ratio);
     },
 
     showAtScale: function(canvas) {
@@ -123,6 +123,8 @@ var Vcl = {
 
     openCanvas: function(id, width, height, background) {
         var canvas = document.createElement('canvas');
+        // What is being repainted is drawn here, and put on the canvas whole.
+        canvas.vclBack = document.createElement('canvas');
         canvas.vclWidth = width;
         canvas.vclHeight = height;
         Vcl.sizeCanvas(canvas);
@@ -180,8 +182,36 @@ var Vcl = {
         Vcl.coarse.addEventListener('change', Vcl.fit);
     },
 
+    // The context the program draws with: its canvas's out of sight.
     context: function(id) {
-        return Vcl.canvases.get(id).getContext('2d');
+        return Vcl.canvases.get(id).vclBack.getContext('2d');
+    },
+
+    beginPaint: function(id, left, top, right, bottom) {
+        Vcl.canvases.get(id).vclRepainted = [left, top, right - left, bottom - top];
+        return Vcl.context(id);
+    },
+
+    // Restores the drawing state and shows what was repainted.
+    endPaint: function(id) {
+        var canvas = Vcl.canvases.get(id);
+        Vcl.context(id).restore();
+        var area = canvas.vclRepainted;
+        if (area[2] > 0 && area[3] > 0)
+            canvas.getContext('2d').drawImage(canvas.vclBack, area[0], area[1], area[2], area[3], area[0], area[1],
+                                              area[2], area[3]);
+    },
+
+    // Resolves in a task of its own, after the browser has had its turn:
+    // input handled, a frame shown if one was due.
+    giveWay: function() {
+        if (window.scheduler && scheduler.yield)
+            return scheduler.yield();
+        return new Promise(function(resolve) {
+            var channel = new MessageChannel();
+            channel.port1.onmessage = function() { resolve(); };
+            channel.port2.postMessage(0);
+        });
     },
 
     font: function(family, size, bold) {

@@ -182,9 +182,11 @@ var Vcl = {
         Vcl.coarse.addEventListener('change', Vcl.fit);
     },
 
-    // The context the program draws with: its canvas's out of sight.
+    // The context the program draws with: its canvas's out of sight, kept
+    // in memory rather than by the graphics card, since the program puts
+    // pixels into it and it is only ever copied onto the canvas.
     context: function(id) {
-        return Vcl.canvases.get(id).vclBack.getContext('2d');
+        return Vcl.canvases.get(id).vclBack.getContext('2d', {willReadFrequently: true});
     },
 
     beginPaint: function(id, left, top, right, bottom) {

@@ -1,9 +1,10 @@
 // A static web server for the page on 127.0.0.1 only, as hosting serves it:
 // gzip where the browser accepts it, and "not modified" for a file the
-// browser holds already. node serve.mjs FOLDER PORT.
+// browser holds already. node serve.mjs FOLDER PORT (port 0: any free one;
+// the address it serves at is printed).
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
-import {extname, join, normalize, resolve} from 'node:path';
+import {extname, isAbsolute, relative, resolve, sep} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 const [folder, port = '8080'] = process.argv.slice(2);
@@ -14,13 +15,33 @@ const types = {
 };
 const compressible = new Set(['.html', '.js', '.wasm', '.webmanifest']);
 
-const server = createServer(async (request, response) => {
-    let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+// The file a request's path names: {status: 400} for a malformed path and
+// {status: 403} for one that leads out of the served folder. The path is
+// resolved first and then compared whole segment by whole segment, so that
+// neither "..", however encoded, nor a sibling folder whose name begins with
+// the root's gets out.
+function fileOf(url) {
+    let path;
+    try {
+        path = decodeURIComponent(new URL(url, 'http://localhost').pathname);
+    } catch {
+        return {status: 400};
+    }
+    if (path.includes('\0'))
+        return {status: 400};
     if (path.endsWith('/'))
         path += 'index.html';
-    const file = normalize(join(root, path));
-    if (!file.startsWith(root)) {
-        response.writeHead(403).end();
+    const file = resolve(root, '.' + path);
+    const inside = relative(root, file);
+    if (inside === '..' || inside.startsWith('..' + sep) || isAbsolute(inside))
+        return {status: 403};
+    return {file};
+}
+
+const server = createServer(async (request, response) => {
+    const {file, status} = fileOf(request.url);
+    if (status) {
+        response.writeHead(status).end();
         return;
     }
     let body, modified;

@@ -1,7 +1,7 @@
 // The page's benchmarks, in Debian's Chromium: the bytes each file of the
-// site takes on the wire (gzip, as served), the first paint after a reload
-// against the empty canvas page, the main thread's script while the game
-// waits, and the walk's step. Run inside a loopback-only network namespace:
+// site takes on the wire (gzip, as served), the first paint and the window's
+// first showing after a reload against the empty canvas page, the main
+// thread's script while the game waits, and the walk's step. Run inside a loopback-only network namespace:
 // node page_bench.mjs BUILD_WEB [RELOADS] [IDLE_SECONDS] [WALKS]
 import {spawn} from 'node:child_process';
 import {readdirSync} from 'node:fs';
@@ -52,14 +52,29 @@ try {
     // First contentful paint after a reload, the pages in turns: the game
     // as a player reloads it, answered by its service worker; the game with
     // its service worker kept out, fetched from the server as on a first
-    // visit; the empty canvas page, which has none.
+    // visit; the empty canvas page, which has none. Both pages paint their
+    // heading first; the frame in which the window first shows painted is
+    // measured too (a watcher on each animation frame).
     const pages = {game: 'site/index.html', unkept: 'site/index.html', empty: 'empty_canvas.html'};
-    const paints = {game: [], unkept: [], empty: []};
+    const paints = {game: [], unkept: [], empty: []}, windows = {game: [], unkept: [], empty: []};
     const opened = {};
     for (const [name, path] of Object.entries(pages)) {
         const context = await browser.newContext({viewport: {width: 480, height: 480},
                                                   serviceWorkers: name === 'unkept' ? 'block' : 'allow'});
         opened[name] = await context.newPage();
+        await opened[name].addInitScript(() => {
+            window.kubroWindowShown = new Promise((resolve) => {
+                const look = (now) => {
+                    const shown = document.querySelector('#windows canvas:not([hidden])');
+                    const middle = shown?.width && shown.getContext('2d').getImageData(shown.width >> 1, shown.height >> 1, 1, 1);
+                    if (middle && middle.data[3] === 255)
+                        resolve(now);
+                    else
+                        requestAnimationFrame(look);
+                };
+                requestAnimationFrame(look);
+            });
+        });
         await opened[name].goto(base + path);
         await opened[name].waitForFunction(() => document.querySelector('#windows canvas:not([hidden])'));
     }
@@ -69,11 +84,14 @@ try {
         for (const name of Object.keys(pages)) {
             await opened[name].reload();
             paints[name].push(await (await firstPaint(opened[name])).jsonValue());
+            windows[name].push(await opened[name].evaluate(() => window.kubroWindowShown));
         }
-    const game = median(paints.game), unkept = median(paints.unkept), empty = median(paints.empty);
-    console.log(`first paint after a reload (median of ${reloads}): game ${game.toFixed(1)} ms, ` +
-        `game without its service worker ${unkept.toFixed(1)} ms, empty canvas page ${empty.toFixed(1)} ms; ` +
-        `ratios ${(game / empty).toFixed(2)} and ${(unkept / empty).toFixed(2)}`);
+    for (const [what, times] of [['first paint', paints], ['window first shown', windows]]) {
+        const game = median(times.game), unkept = median(times.unkept), empty = median(times.empty);
+        console.log(`${what} after a reload (median of ${reloads}): game ${game.toFixed(1)} ms, ` +
+            `game without its service worker ${unkept.toFixed(1)} ms, empty canvas page ${empty.toFixed(1)} ms; ` +
+            `ratios ${(game / empty).toFixed(2)} and ${(unkept / empty).toFixed(2)}`);
+    }
 
     // The main thread's script while the game waits for the player.
     const session = await opened.game.context().newCDPSession(opened.game);

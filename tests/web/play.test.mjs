@@ -1,13 +1,14 @@
 // The page played from the player's side: what it shows at first, the frame,
 // the walk and the deal, the boxes, double-clicks and clicks during a walk,
-// a whole game to its loss, the exception box, 200 %, a zoom change and a
-// reload offline.
-import {test, expect} from '@playwright/test';
+// a whole game to its loss, the exception box, 200 %, a zoom change, a reload
+// offline, phones and tablets, the accessibility checks and the page's policy.
+import AxeBuilder from '@axe-core/playwright';
+import {expect} from '@playwright/test';
 
 import {
     CellSide, Header, Height, QuestionMark, Width, box, boardText, canvas, clickAt, clickCell, countBalls,
-    differingFromDrawnAt200, longMove,
-    look, moves, openGame, pointOf, readBox, select, startWatching, still, stopWatching,
+    differingFromDrawn, faceStatus, longMove, look, moves, openGame, play, pointOf, readBox, select, startWatching,
+    stopWatching, test,
 } from './player.mjs';
 
 const Navy = '0,0,128', Maroon = '128,0,0', MoneyGreen = '192,220,192';
@@ -25,9 +26,10 @@ async function setOut(page, steps) {
     return {...move, colour: board[move.from[0]][move.from[1]]};
 }
 
-test('the first deal under the header, in a page titled Кубро, the header in the page\'s own face', async ({page}) => {
+test('the first deal under the header, in a page titled Кубро, the header in the page\'s own face', async ({page, browser, baseURL}) => {
     await openGame(page);
     await expect(page).toHaveTitle('Кубро');
+    await expect(page.getByRole('heading', {level: 1})).toHaveText('Кубро');
     const shown = await look(page);
     const size = await canvas(page).boundingBox();
     expect([size.width, size.height]).toEqual([Width, Height]);
@@ -39,7 +41,22 @@ test('the first deal under the header, in a page titled Кубро, the header i
     expect(most[0]).toBe(MoneyGreen);
     expect(shown.header[Navy]).toBeGreaterThan(40);
     expect(shown.header[Maroon]).toBeGreaterThan(4);
-    expect(await page.evaluate(() => document.fonts.check('bold 13px "Kubro Header"'))).toBe(true);
+    expect(shown.score).toBe(0);
+    // The face loaded, and the header drawn in it: a page whose face cannot
+    // be had draws it otherwise.
+    expect(await faceStatus(page)).toEqual(['loaded']);
+    // be had draws it otherwise. (No service worker there, which would
+    // answer with the face it keeps.)
+    const elsewhere = await browser.newContext({baseURL, serviceWorkers: 'block'});
+    try {
+        const faceless = await elsewhere.newPage();
+        await faceless.route('**/kubro-header.woff2', (route) => route.abort());
+        await openGame(faceless);
+        expect(await faceStatus(faceless)).not.toContain('loaded');
+        expect((await look(faceless)).headerHash).not.toBe(shown.headerHash);
+    } finally {
+        await elsewhere.close();
+    }
     // The README's picture of the page, when asked for.
     if (process.env.KUBRO_SCREENSHOT_WEB)
         await page.screenshot({path: process.env.KUBRO_SCREENSHOT_WEB});
@@ -68,11 +85,14 @@ test('a click frames a ball, a click on another moves the frame, a second click 
     await select(page, second);
     await clickCell(page, second);
     await expect.poll(async () => (await look(page)).frames).toEqual([]);
-    // An empty cell with nothing selected does nothing.
+    // An empty cell with nothing selected does nothing: the page takes clicks
+    // in turn, so once a ball clicked after it is framed the board is seen
+    // after it.
     const board = (await look(page)).board;
     const empty = moves(board)[0].to;
     await clickCell(page, empty);
-    expect(await still(page)).toEqual(board);
+    await select(page, first);
+    expect((await look(page)).board).toEqual(board);
 });
 
 test('a ball walks cell by cell to where it is sent, then three more balls come', async ({page}) => {
@@ -85,7 +105,7 @@ test('a ball walks cell by cell to where it is sent, then three more balls come'
     await clickCell(page, move.to);
     await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
     const seen = await stopWatching(page);
-    const after = await still(page);
+    const after = (await look(page)).board;
     expect(after[move.to[0]][move.to[1]]).toBe(colour);
     expect((await look(page)).frames).toEqual([]);
 
@@ -123,13 +143,16 @@ test('the About box: its text and icon in the middle, modal, closed by OK, Enter
         const placed = await box(page).boundingBox();
         expect(Math.abs(placed.x + placed.width / 2 - viewport.width / 2)).toBeLessThanOrEqual(1);
         expect(Math.abs(placed.y + placed.height / 2 - viewport.height / 2)).toBeLessThanOrEqual(1);
-        // The board takes no click while the box is open.
+        // The board takes no click while the box is open: had the ball been
+        // framed by it, the click after the box would take the frame off.
         const p = await pointOf(page, ball[1] * CellSide + 15, Header + ball[0] * CellSide + 15);
         await page.mouse.click(p.x, p.y);
         await close();
         await expect(box(page)).toHaveCount(0);
-        expect(await still(page)).toEqual(board);
-        expect((await look(page)).frames).toEqual([]);
+        await select(page, ball);
+        expect((await look(page)).board).toEqual(board);
+        await clickCell(page, ball);
+        await expect.poll(async () => (await look(page)).frames).toEqual([]);
     }
 });
 
@@ -145,7 +168,7 @@ test('the About box opens at once during a walk, which waits for it and then fin
     expect((await look(page)).board).toEqual(held);
     await page.keyboard.press('Enter');
     await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
-    expect((await still(page))[walk.to[0]][walk.to[1]]).toBe(walk.colour);
+    expect((await look(page)).board[walk.to[0]][walk.to[1]]).toBe(walk.colour);
 });
 
 test('a fast double-click counts as one click', async ({page}) => {
@@ -155,16 +178,24 @@ test('a fast double-click counts as one click', async ({page}) => {
     await readBox(page);
     await page.keyboard.press('Enter');
     await expect(box(page)).toHaveCount(0);
-    // No second box comes.
-    await page.waitForTimeout(400);
+    // No second box comes: a ball clicked after it is framed with no box
+    // before it.
+    const board = (await look(page)).board;
+    const [first, second] = moves(board);
+    await select(page, first.from);
     await expect(box(page)).toHaveCount(0);
+    await clickCell(page, first.from);
+    await expect.poll(async () => (await look(page)).frames).toEqual([]);
 
-    const ball = moves((await look(page)).board)[0].from;
+    // The second click of a double-click on a ball leaves it framed: a
+    // click on an empty cell after it sends the ball there.
+    const ball = second.from;
     const b = await pointOf(page, ball[1] * CellSide + 15, Header + ball[0] * CellSide + 15);
     await page.mouse.dblclick(b.x, b.y);
     await expect.poll(async () => (await look(page)).frames).toEqual([ball]);
-    await page.waitForTimeout(200);
-    expect((await look(page)).frames).toEqual([ball]);
+    await clickCell(page, second.to);
+    await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
+    expect((await look(page)).board[second.to[0]][second.to[1]]).toBe(board[ball[0]][ball[1]]);
 });
 
 test('clicks during a walk are dropped: the walk ends as if they had not come', async ({page}) => {
@@ -175,38 +206,34 @@ test('clicks during a walk are dropped: the walk ends as if they had not come', 
     await clickCell(page, other);
     await clickCell(page, walk.from);
     await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
-    const after = await still(page);
+    const after = (await look(page)).board;
     expect(after[walk.to[0]][walk.to[1]]).toBe(walk.colour);
     expect((await look(page)).frames).toEqual([]);
+    // Had the clicks been kept for after the walk, the other ball would have
+    // gone to the walk's first cell; a ball clicked now is framed after them.
+    const probe = moves(after).find((m) => m.from.join() !== other.join()).from;
+    await select(page, probe);
+    expect((await look(page)).board).toEqual(after);
 });
 
 test('random moves until the loss box, then a new game', async ({page}) => {
     test.setTimeout(240_000);
     await openGame(page);
-    const zero = (await look(page)).score;
     // A fixed sequence of choices; the game's own deals differ each run.
     let seed = 20261215;
     const random = (n) => {
         seed = (seed * 1103515245 + 12345) % 2147483648;
         return seed % n;
     };
-    let lost = false;
-    for (let played = 0; played < 400 && !lost; ++played) {
-        const board = await still(page);
-        if (await box(page).count()) {
-            lost = true;
-            break;
-        }
+    let board = (await look(page)).board;
+    for (let played = 0; played < 400 && board; ++played) {
         // Near moves keep the walks short.
         const near = moves(board).filter((m) => m.path.length <= 3);
         const choice = near.length ? near : moves(board);
         expect(choice.length, `no move on\n${boardText(board)}`).toBeGreaterThan(0);
-        const move = choice[random(choice.length)];
-        await select(page, move.from);
-        await clickCell(page, move.to);
-        // The turn has begun when the frame is gone.
-        await expect.poll(async () => (await look(page)).frames).toEqual([]);
+        board = await play(page, choice[random(choice.length)]);
     }
+    expect(board, 'no loss after 400 moves').toBeNull();
     expect(await readBox(page)).toEqual({
         caption: 'Ай ай ай . . .', text: 'Вы проиграли.', icon: 'Сведения', buttons: ['OK'], modal: true, focused: 'OK',
     });
@@ -214,9 +241,9 @@ test('random moves until the loss box, then a new game', async ({page}) => {
     expect(countBalls((await look(page)).board)).toBe(100);
     await page.keyboard.press('Enter');
     await expect(box(page)).toHaveCount(0);
-    const fresh = await still(page);
-    expect(countBalls(fresh)).toBe(3);
-    expect((await look(page)).score).toBe(zero);
+    await expect.poll(async () => countBalls((await look(page)).board)).toBe(3);
+    const fresh = (await look(page)).board;
+    expect((await look(page)).score).toBe(0);
     const next = moves(fresh)[0];
     await select(page, next.from);
     await clickCell(page, next.to);
@@ -247,7 +274,7 @@ test.describe('at 200 %', () => {
         expect([size.width, size.height]).toEqual([Width, Height]);
         // Every cell's device pixels are the picture of its ball as drawn at
         // 60 x 60, put down one to one.
-        expect(await differingFromDrawnAt200(page, shown.board, [])).toBe(0);
+        expect(await differingFromDrawn(page, shown.board, [])).toBe(0);
         const ball = moves(shown.board)[0].from;
         await select(page, ball);
     });
@@ -279,33 +306,149 @@ test.describe('zoomed', () => {
         const shown = await look(page);
         expect(shown.header[Navy]).toBeGreaterThan(4 * 40);
         expect(shown.header[Maroon]).toBeGreaterThan(4 * 4);
-        expect(await differingFromDrawnAt200(page, board, [move.from])).toBe(0);
+        expect(await differingFromDrawn(page, board, [move.from])).toBe(0);
         // Clicks still hit their cells, and the game goes on at 200 %.
         await clickCell(page, move.to);
         await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
-        const after = await still(page);
+        const after = (await look(page)).board;
         expect(after[move.to[0]][move.to[1]]).toBe(board[move.from[0]][move.from[1]]);
-        expect(await differingFromDrawnAt200(page, after, [])).toBe(0);
+        expect(await differingFromDrawn(page, after, [])).toBe(0);
     });
 });
 
-test('after one visit the page starts and plays with the network gone', async ({page, context}) => {
+test('after one visit the page starts and plays with the network gone, from the files its service worker keeps', async ({page, context}) => {
     await openGame(page);
-    await page.evaluate(async () => {
+    const online = await look(page);
+    // Once the worker is active, it has kept what it keeps.
+    const kept = await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
-        const kept = await caches.open('kubro');
-        while ((await kept.keys()).length < 7)
-            await new Promise((resolve) => setTimeout(resolve, 50));
+        const urls = [];
+        for (const name of await caches.keys())
+            for (const request of await (await caches.open(name)).keys())
+                urls.push(request.url);
+        return urls;
     });
+    const answered = [];
+    page.on('response', (response) => answered.push({url: response.url(), kept: response.fromServiceWorker()}));
     await context.setOffline(true);
     await page.reload();
     await expect.poll(async () => {
         const shown = await look(page);
         return shown ? countBalls(shown.board) : -1;
     }).toBe(3);
-    expect(await page.evaluate(() => document.fonts.check('bold 13px "Kubro Header"'))).toBe(true);
+    // Every file the page took came from what the worker keeps.
+    expect(answered.length).toBeGreaterThan(0);
+    for (const {url, kept: fromWorker} of answered) {
+        expect(fromWorker, url).toBe(true);
+        expect(kept.map((k) => k.replace(/index\.html$/, ''))).toContain(url.replace(/index\.html$/, ''));
+    }
+    expect(await faceStatus(page)).toEqual(['loaded']);
+    expect((await look(page)).headerHash).toBe(online.headerHash);
     const move = moves((await look(page)).board)[0];
     await select(page, move.from);
     await clickCell(page, move.to);
     await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
+});
+
+// Phones and tablets, upright and on their side: the window fills the
+// page's narrower side at one scale, drawn at the ratio whose pictures cover
+// about as many device pixels (the browser scales the canvas smoothly onto
+// them), and taps land on the cells they touch.
+for (const {width, height, ratio, drawnAt} of [
+    {width: 360, height: 740, ratio: 1, drawnAt: 1.25},
+    {width: 360, height: 740, ratio: 3, drawnAt: 3},
+    {width: 412, height: 915, ratio: 1, drawnAt: 1.5},
+    {width: 412, height: 915, ratio: 3, drawnAt: 3},
+]) {
+    test.describe(`on a touch screen of ${width} × ${height} at ratio ${ratio}`, () => {
+        test.use({viewport: {width, height}, deviceScaleFactor: ratio, hasTouch: true, isMobile: true});
+
+        test('the window fills the width, its pictures crisp, taps play, both ways up', async ({page}) => {
+            await openGame(page);
+            // The whole width, at one scale, no sideways scroll.
+            const fits = async (across, down) => {
+                const size = await canvas(page).boundingBox();
+                const scale = Math.min(across / Width, (down - size.y) / Height);
+                expect(size.width).toBeCloseTo(Width * scale, 1);
+                expect(size.height).toBeCloseTo(Height * scale, 1);
+                expect(size.x).toBeGreaterThanOrEqual(0);
+                expect(size.x + size.width).toBeLessThanOrEqual(across + 0.01);
+                expect(size.y + size.height).toBeLessThanOrEqual(down + 0.01);
+                expect(await page.evaluate(() => document.scrollingElement.scrollWidth)).toBeLessThanOrEqual(across);
+                return size;
+            };
+            const upright = await fits(width, height);
+            expect(upright.width).toBeCloseTo(width, 1);
+            expect(upright.width / 10).toBeGreaterThanOrEqual(34);
+            // Drawn one to one in the pictures drawn for that ratio.
+            const shown = await look(page);
+            expect(shown.ratio).toBe(drawnAt);
+            expect(await differingFromDrawn(page, shown.board, [])).toBe(0);
+
+            // Taps near a cell's corner select the ball there and send it
+            // to the far cell tapped.
+            const move = moves(shown.board).sort((a, b) => b.path.length - a.path.length)[0];
+            const tap = async ([row, col]) => {
+                const p = await pointOf(page, col * CellSide + 4, Header + row * CellSide + 4);
+                await page.touchscreen.tap(p.x, p.y);
+            };
+            await tap(move.from);
+            await expect.poll(async () => (await look(page)).frames).toEqual([move.from]);
+            await tap(move.to);
+            await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
+            const after = (await look(page)).board;
+            expect(after[move.to[0]][move.to[1]]).toBe(shown.board[move.from[0]][move.from[1]]);
+
+            // The About box's button is big enough for a finger.
+            const q = await pointOf(page, ...QuestionMark);
+            await page.touchscreen.tap(q.x, q.y);
+            await readBox(page);
+            const ok = await box(page).getByRole('button', {name: 'OK'}).boundingBox();
+            expect(ok.height).toBeGreaterThanOrEqual(44);
+            expect(ok.width).toBeGreaterThanOrEqual(44);
+            await box(page).getByRole('button', {name: 'OK'}).tap();
+            await expect(box(page)).toHaveCount(0);
+            // The README's picture of the page on a phone, when asked for.
+            if (process.env.KUBRO_SCREENSHOT_WEB_PHONE && width === 360 && ratio === 1)
+                await page.screenshot({path: process.env.KUBRO_SCREENSHOT_WEB_PHONE});
+
+            // On its side the window fills the height, with the same game.
+            await page.setViewportSize({width: height, height: width});
+            await expect.poll(async () => (await canvas(page).boundingBox()).height).toBeCloseTo(width, 1);
+            await fits(height, width);
+            await expect.poll(async () => (await look(page)).board).toEqual(after);
+        });
+    });
+}
+
+test('axe finds nothing wrong while playing and with a box open', async ({page}) => {
+    await openGame(page);
+    await select(page, moves((await look(page)).board)[0].from);
+    expect((await new AxeBuilder({page}).analyze()).violations).toEqual([]);
+    await clickAt(page, ...QuestionMark);
+    await readBox(page);
+    expect((await new AxeBuilder({page}).analyze()).violations).toEqual([]);
+});
+
+test('the page\'s policy refuses what is not its own', async ({page, refusals}) => {
+    await openGame(page);
+    // Inline script and style, and a script and a fetch from elsewhere.
+    await page.evaluate(() => {
+        const inline = document.createElement('script');
+        inline.textContent = 'window.kubroInline = true;';
+        document.body.appendChild(inline);
+        const style = document.createElement('style');
+        style.textContent = 'body { background: red; }';
+        document.head.appendChild(style);
+        const foreign = document.createElement('script');
+        foreign.src = 'http://127.0.0.2:9/foreign.js';
+        document.body.appendChild(foreign);
+        fetch('http://127.0.0.2:9/data').catch(() => undefined);
+    });
+    await expect.poll(() => refusals.length).toBe(4);
+    expect(refusals.sort()).toEqual(['connect-src http://127.0.0.2:9/data', 'script-src-elem http://127.0.0.2:9/foreign.js',
+                                     'script-src-elem inline', 'style-src-elem inline']);
+    expect(await page.evaluate(() => window.kubroInline)).toBeUndefined();
+    expect(await page.evaluate(() => getComputedStyle(document.body).backgroundColor)).not.toBe('rgb(255, 0, 0)');
+    refusals.length = 0;
 });

@@ -1,6 +1,8 @@
 // A player's eyes and hands on the page: the board read from the canvas's
-// pixels as the game drew them, and clicks on its cells and on "?".
-import {expect} from '@playwright/test';
+// pixels as the game drew them, the texts it drew, clicks and taps on its
+// cells and on "?", a move played to the end of its turn; and the page under
+// test, whose policy must refuse nothing it does.
+import {test as base, expect} from '@playwright/test';
 
 export const CellSide = 30;
 export const Header = 20;
@@ -44,17 +46,45 @@ export function readWindow() {
         }
         board.push(cells);
     }
+    // The header's colours, and its pixels in a word (FNV-1a) to tell two
+    // drawings of it apart.
     const header = {};
-    let score = '';
+    let headerHash = 2166136261;
     for (let y = 0; y < device(20); ++y)
         for (let x = 0; x < shown.width; ++x) {
             const i = (y * shown.width + x) * 4;
             const key = `${data[i]},${data[i + 1]},${data[i + 2]}`;
             header[key] = (header[key] || 0) + 1;
-            if (y < device(16) && x >= device(48) && x < device(81))
-                score += key + ';';
+            for (let k = 0; k < 3; ++k)
+                headerHash = Math.imul(headerHash ^ data[i + k], 16777619) >>> 0;
         }
-    return {board, frames, ratio, header, score, width: shown.width, height: shown.height};
+    // The score: the one number among the texts the window shows.
+    const texts = Object.values(shown.kubroTexts || {});
+    const score = Number(texts.find((text) => /^[0-9]+$/.test(text)));
+    return {board, frames, ratio, header, headerHash, score, texts, width: shown.width, height: shown.height};
+}
+
+// The texts each canvas shows, by where they were drawn, kept on the canvas
+// as kubroTexts. A window is drawn out of sight and put on its canvas whole;
+// the texts of a drawing count once it is put on the canvas.
+function watchTexts() {
+    const drawn = new WeakMap();
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function(text, x, y, ...rest) {
+        const pending = drawn.get(this.canvas) || {};
+        pending[`${Math.round(x)},${Math.round(y)}`] = String(text);
+        drawn.set(this.canvas, pending);
+        return fillText.call(this, text, x, y, ...rest);
+    };
+    const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function(source, ...rest) {
+        const result = drawImage.call(this, source, ...rest);
+        if (drawn.has(source)) {
+            this.canvas.kubroTexts = {...this.canvas.kubroTexts, ...drawn.get(source)};
+            drawn.delete(source);
+        }
+        return result;
+    };
 }
 
 // Each repaint's board as the page shows it, from now until stopWatching.
@@ -91,10 +121,11 @@ export async function look(page) {
 export const countBalls = (board) => board.flat().filter((ball) => ball !== 0).length;
 export const boardText = (board) => board.map((row) => row.map((b) => (b ? String(b) : '.')).join('')).join('\n');
 
-// A point of the window, in the page's pixels.
+// A point of the window's layout, in the page's pixels, at whatever scale
+// the window is shown.
 export async function pointOf(page, x, y) {
     const box = await canvas(page).boundingBox();
-    return {x: box.x + x, y: box.y + y};
+    return {x: box.x + x * box.width / Width, y: box.y + y * box.height / Height};
 }
 
 export async function clickAt(page, x, y) {
@@ -105,30 +136,15 @@ export async function clickAt(page, x, y) {
 export const clickCell = (page, cell) => clickAt(page, cell[1] * CellSide + 15, Header + cell[0] * CellSide + 15);
 export const QuestionMark = [291, 10];
 
-// The page with the game's first deal painted; the reader of the window goes
-// into the page before the game's own script.
+// The page with the game's first deal painted; the reader of the window and
+// the watcher of its texts go into the page before the game's own script.
 export async function openGame(page, path = 'site/index.html') {
-    await page.addInitScript({content: `window.kubroRead = ${readWindow.toString()};`});
+    await page.addInitScript({content: `window.kubroRead = ${readWindow.toString()}; (${watchTexts.toString()})();`});
     await page.goto(path);
     await expect.poll(async () => {
         const shown = await look(page);
         return shown ? countBalls(shown.board) : -1;
     }).toBe(3);
-}
-
-// The board once it has stayed the same for three animation steps: a turn's
-// steps come 50 ms apart, so then the turn is over.
-export async function still(page) {
-    let last = null, since = 0;
-    await expect.poll(async () => {
-        const now = JSON.stringify((await look(page)).board);
-        if (now !== last) {
-            last = now;
-            since = Date.now();
-        }
-        return Date.now() - since >= 150;
-    }, {intervals: [20], timeout: 20_000}).toBe(true);
-    return JSON.parse(last);
 }
 
 const neighbours = (cell) => [[0, 1], [1, 0], [0, -1], [-1, 0]].map(([dr, dc]) => [cell[0] + dr, cell[1] + dc])
@@ -185,34 +201,91 @@ export async function select(page, cell) {
     await expect.poll(async () => (await look(page)).frames).toEqual([cell]);
 }
 
+// Whether five or more balls of one colour stand in a row, a column or a
+// diagonal.
+export function hasRun(board) {
+    for (let r = 0; r < 10; ++r)
+        for (let c = 0; c < 10; ++c)
+            for (const [dr, dc] of [[0, 1], [1, 0], [1, 1], [1, -1]]) {
+                let n = 0;
+                while (n < 5 && r + n * dr < 10 && c + n * dc >= 0 && c + n * dc < 10 && board[r][c]
+                       && board[r + n * dr][c + n * dc] === board[r][c])
+                    ++n;
+                if (n === 5)
+                    return true;
+            }
+    return false;
+}
+
+// Plays a move and returns once its turn is over, as the page shows it: the
+// loss box, when the move leaves three free cells or fewer and completes no
+// run; otherwise the ball on its cell and then, with no run of five left
+// on the board, as many balls as the move and the deal (unless the move
+// completed a run) leave after the score has counted those that went.
+// Returns the board then, or null for the loss.
+export async function play(page, move) {
+    const before = await look(page);
+    const colour = before.board[move.from[0]][move.from[1]];
+    const moved = before.board.map((row) => [...row]);
+    moved[move.from[0]][move.from[1]] = 0;
+    moved[move.to[0]][move.to[1]] = colour;
+    const completes = hasRun(moved);
+    await select(page, move.from);
+    await clickCell(page, move.to);
+    if (!completes && countBalls(moved) >= 97) {
+        await expect(box(page)).toBeVisible();
+        return null;
+    }
+    const dealt = completes ? 0 : 3;
+    let shown = before;
+    await expect.poll(async () => {
+        shown = await look(page);
+        const gone = shown.score - before.score;
+        const landed = gone > 0 || shown.board[move.to[0]][move.to[1]] === colour;
+        return landed && (!completes || gone > 0) && !hasRun(shown.board)
+            && countBalls(shown.board) === countBalls(moved) + dealt - gone;
+    }, {message: `the turn of ${JSON.stringify(move)} never ended on\n${boardText(before.board)}`,
+        intervals: [20]}).toBe(true);
+    return shown.board;
+}
+
 // How many colour values of the cells' device pixels differ from the
-// pictures drawn for 200 % (60 x 60 each) put down one to one, with the
-// selection frame two device pixels wide on each framed cell.
-export async function differingFromDrawnAt200(page, board, frames) {
+// pictures drawn for the canvas's ratio (cells of 30 pixels at that ratio),
+// put down one to one, with the selection frame a whole number of device
+// pixels wide just inside each framed cell.
+export async function differingFromDrawn(page, board, frames) {
     return page.evaluate(async ([board, frames]) => {
+        const shown = document.querySelector('#windows canvas');
+        const ratio = shown.width / 300;
         const drawn = new Image();
-        drawn.src = '/resources/drawn/pictures@2x.png';
+        drawn.src = ratio === 1 ? '/resources/drawn/pictures.png' : `/resources/drawn/pictures@${ratio}x.png`;
         await drawn.decode();
         const sheet = document.createElement('canvas');
         sheet.width = drawn.width;
         sheet.height = drawn.height;
         sheet.getContext('2d').drawImage(drawn, 0, 0);
         const pictures = sheet.getContext('2d').getImageData(0, 0, drawn.width, drawn.height);
-        const shown = document.querySelector('#windows canvas');
         const window = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height);
-        const perRow = drawn.width / 60;
-        const edge = (v) => (v >= 2 && v < 4) || (v >= 56 && v < 58);
-        const onFrame = (x, y) => x >= 2 && x < 58 && y >= 2 && y < 58 && (edge(x) || edge(y));
+        const device = (x) => Math.floor(x * ratio + 0.5);
+        const side = device(30), pen = Math.max(1, Math.round(ratio));
+        const near = device(1), far = device(29);
+        const perRow = drawn.width / side;
+        const edge = (v) => (v >= near && v < near + pen) || (v >= far - pen && v < far);
+        const onFrame = (x, y) => x >= near && x < far && y >= near && y < far && (edge(x) || edge(y));
         let differing = 0;
         for (let row = 0; row < 10; ++row)
             for (let col = 0; col < 10; ++col) {
                 const ball = board[row][col];
                 const framed = frames.some(([r, c]) => r === row && c === col);
-                const px = (ball % perRow) * 60, py = Math.floor(ball / perRow) * 60;
-                for (let y = 0; y < 60; ++y)
-                    for (let x = 0; x < 60; ++x) {
+                const px = (ball % perRow) * side, py = Math.floor(ball / perRow) * side;
+                // The cell's device pixels, which its picture is clipped to.
+                const left = device(col * 30), upper = device(20 + row * 30);
+                const across = Math.min(side, device(col * 30 + 30) - left);
+                const down = Math.min(side, device(20 + row * 30 + 30) - upper);
+                for (let y = 0; y < down; ++y)
+                    for (let x = 0; x < across; ++x) {
                         const i = ((py + y) * drawn.width + px + x) * 4;
-                        const j = ((40 + row * 60 + y) * shown.width + col * 60 + x) * 4;
+                        const j = ((upper + y) * shown.width + left + x) * 4;
                         const want = framed && onFrame(x, y) ? [255, 0, 0] : pictures.data.slice(i, i + 3);
                         for (let k = 0; k < 3; ++k)
                             if (want[k] !== window.data[j + k])
@@ -238,3 +311,23 @@ export async function readBox(page) {
         focused: document.activeElement?.textContent ?? null,
     }));
 }
+
+// The page under test: whatever its policy refuses fails the test. A test
+// that provokes refusals on purpose takes them from refusals, which is
+// empty again after.
+export const test = base.extend({
+    refusals: async ({}, use) => {
+        await use([]);
+    },
+    page: async ({page, refusals}, use) => {
+        await page.exposeFunction('kubroRefused', (what) => refusals.push(what));
+        await page.addInitScript(() => document.addEventListener('securitypolicyviolation',
+            (event) => window.kubroRefused(`${event.effectiveDirective} ${event.blockedURI}`)));
+        await use(page);
+        expect(refusals, 'what the page\'s policy refused').toEqual([]);
+    },
+});
+
+// The state of the page's header face, as the page's fonts tell it.
+export const faceStatus = (page) => page.evaluate(
+    () => [...document.fonts].filter((face) => face.family.replace(/"/g, '') === 'Kubro Header').map((face) => face.status));

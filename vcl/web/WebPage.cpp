@@ -7,6 +7,18 @@
 namespace vcl::web::page {
 namespace {
 
+// How long the program keeps the thread before it hands it back of its own
+// accord, in milliseconds: a phone four times slower than this machine still
+// answers a tap within a frame or three.
+constexpr double Slice = 8;
+// When the program last got the thread back.
+double sliceBegan = 0;
+
+void SliceBegins()
+{
+    sliceBegan = emscripten_get_now();
+}
+
 EM_JS(int, vcl_take, (int* out), {
     var event = Vcl.queue.shift();
     if (!event)
@@ -19,11 +31,12 @@ EM_JS(int, vcl_take, (int* out), {
 
 EM_JS(void, vcl_start, (int wake, int press, int release, int doubleClick, int move, int ratio), {
     Vcl.Kind = {Wake: wake, Press: press, Release: release, DoubleClick: doubleClick, Move: move, Ratio: ratio};
-    Vcl.followRatio();
-    Vcl.watchRatio();
+    Vcl.start();
 });
 
 EM_ASYNC_JS(void, vcl_wait, (), { await Vcl.next(); });
+
+EM_ASYNC_JS(void, vcl_give_way, (), { await Vcl.giveWay(); });
 
 EM_JS(void, vcl_wake, (), { Vcl.push({kind: Vcl.Kind.Wake, window: 0, x: 0, y: 0}); });
 
@@ -62,7 +75,7 @@ EM_JS(void, vcl_hint, (int window, const char* hint), {
 });
 
 EM_JS(void, vcl_begin_paint, (int window, int left, int top, int right, int bottom, const char* background), {
-    var context = Vcl.context(window);
+    var context = Vcl.beginPaint(window, left, top, right, bottom);
     context.save();
     context.fillStyle = UTF8ToString(background);
     context.fillRect(left, top, right - left, bottom - top);
@@ -80,7 +93,7 @@ EM_JS(void, vcl_clip, (int window, int left, int top, int right, int bottom), {
     context.clip();
 });
 
-EM_JS(void, vcl_end_paint, (int window), { Vcl.context(window).restore(); });
+EM_JS(void, vcl_end_paint, (int window), { Vcl.endPaint(window); });
 
 EM_JS(void, vcl_put, (int window, int x, int y, int width, int height, const unsigned* rgb, int clipLeft,
                       int clipTop, int clipRight, int clipBottom), {
@@ -139,6 +152,7 @@ Event Take()
 
 void Start()
 {
+    SliceBegins();
     vcl_start(static_cast<int>(EventKind::Wake), static_cast<int>(EventKind::Press),
               static_cast<int>(EventKind::Release), static_cast<int>(EventKind::DoubleClick),
               static_cast<int>(EventKind::Move), static_cast<int>(EventKind::Ratio));
@@ -147,6 +161,15 @@ void Start()
 void WaitForEvent()
 {
     vcl_wait();
+    SliceBegins();
+}
+
+void GiveWayIfLong()
+{
+    if (emscripten_get_now() - sliceBegan < Slice)
+        return;
+    vcl_give_way();
+    SliceBegins();
 }
 
 void Wake()
@@ -157,6 +180,7 @@ void Wake()
 void Pause(unsigned milliseconds)
 {
     emscripten_sleep(milliseconds);
+    SliceBegins();
 }
 
 double DevicePixelRatio()
@@ -231,6 +255,7 @@ Extent Measure(const std::string& text, const std::string& family, int height, b
 void ShowBox(const std::string& text, const std::string& caption, int icon)
 {
     vcl_box(text.c_str(), caption.c_str(), icon);
+    SliceBegins();
 }
 
 } // namespace vcl::web::page

@@ -17,7 +17,7 @@ struct Event {
 // The oldest input queued, or an event of kind None.
 Event Take();
 // Hands the page the kinds of events as numbered here, and has it watch for
-// changes of its ratio from now on.
+// changes of the ratio it calls for from now on.
 void Start();
 // Waits, handing the thread to the browser, until something is queued.
 void WaitForEvent();
@@ -25,10 +25,16 @@ void WaitForEvent();
 void Wake();
 // Hands the thread to the browser for that long.
 void Pause(unsigned milliseconds);
+// Hands the thread to the browser for a moment when the program has kept it
+// long since it last got it back, so that a long piece of work (the start,
+// a repaint of a whole window at a high ratio) keeps the page answering.
+void GiveWayIfLong();
 
-// The page's device pixel ratio as it was when it was last followed.
+// The device pixels per pixel the windows are drawn at, as last followed:
+// the page's own, or, where the page shows its windows larger (a touch
+// screen), the ratio of pictures drawn for about as many device pixels.
 double DevicePixelRatio();
-// Takes the page's device pixel ratio now, sizes every canvas for it (which
+// Takes the ratio the page calls for now, sizes every canvas for it (which
 // clears them) and returns it. An event of kind Ratio says it has changed.
 double FollowRatio();
 
@@ -41,7 +47,9 @@ void SetHand(int window, bool hand);
 void SetHint(int window, const std::string& hint);
 
 // Starts a repaint of the area, filled with the background; ClipTo changes
-// the area what follows may touch, EndPaint ends the repaint.
+// the area what follows may touch, EndPaint ends the repaint. A repaint is
+// drawn out of sight and shown whole when it ends, so that the program may
+// hand the thread back in the middle of one.
 void BeginPaint(int window, int left, int top, int right, int bottom, const std::string& background);
 void ClipTo(int window, int left, int top, int right, int bottom);
 void EndPaint(int window);

@@ -16,9 +16,16 @@ var Vcl = {
     canvases: new Map(),
     measuring: null,
     ratioQuery: null,
-    // The ratio the program draws at: the page's at start, and the page's
-    // again each time the program takes a Ratio event (followRatio).
+    // On a touch screen the windows are shown larger than their layout, to
+    // fill the room the page gives them; elsewhere at their own size, which
+    // the browser's zoom changes as it does the rest of the page.
+    coarse: matchMedia('(pointer: coarse)'),
+    scale: 1,
+    // The ratio the program draws at: as the page last fitted its windows,
+    // and again each time the program takes a Ratio event (followRatio).
     ratio: window.devicePixelRatio || 1,
+    // The ratios the board's pictures are drawn for, named by the build.
+    drawnRatios: [@KUBRO_DRAWN_RATIOS@],
     // Named by the build, which makes the face.
     headerFace: '@KUBRO_HEADER_FACE@',
 
@@ -42,43 +49,95 @@ var Vcl = {
         return new Promise(function(resolve) { Vcl.resume = resolve; });
     },
 
-    // Queues a Ratio event when the page's device pixel ratio changes (the
+    // Fits the windows again when the page's device pixel ratio changes (the
     // page zoomed, or moved to another screen), once per change.
     watchRatio: function() {
         var ratio = window.devicePixelRatio || 1;
         // Kept, so that its listener lives as long as the page.
         Vcl.ratioQuery = matchMedia('(resolution: ' + ratio + 'dppx)');
         Vcl.ratioQuery.addEventListener('change', function() {
-            Vcl.push({kind: Vcl.Kind.Ratio, window: 0, x: 0, y: 0});
+            Vcl.fit();
             Vcl.watchRatio();
         }, {once: true});
     },
 
-    // The canvases in device pixels at the page's ratio now.
+    // The scale the windows are shown at: on a touch screen the largest at
+    // which the main window fits the room the page gives it, so that it
+    // fills the page's narrower side; 1 elsewhere.
+    scaleNow: function() {
+        var room = document.getElementById('windows');
+        var first = Vcl.canvases.values().next().value;
+        if (!Vcl.coarse.matches || !room || !first)
+            return 1;
+        return Math.min(room.clientWidth / first.vclWidth, room.clientHeight / first.vclHeight);
+    },
+
+    // The device pixels per pixel the program draws at. At the windows' own
+    // size, the page's (the program draws for it, with pictures drawn for it
+    // or stretched pixel by pixel, as on the desktop). Shown larger, the
+    // ratio of the pictures drawn for the device pixels they cover, or for
+    // the nearest above (the next below past the largest): the browser then
+    // scales the whole canvas smoothly onto the device's pixels, where a
+    // picture stretched pixel by pixel to an odd ratio would have uneven
+    // pixels.
+    ratioNow: function() {
+        var device = window.devicePixelRatio || 1;
+        if (Vcl.scale === 1)
+            return device;
+        var shown = device * Vcl.scale;
+        var above = Vcl.drawnRatios.filter(function(ratio) { return ratio >= shown - 1e-6; });
+        return above.length ? Math.min.apply(null, above) : Math.max.apply(null, Vcl.drawnRatios);
+    },
+
+    // Shows the windows at the scale the page's room calls for now, and asks
+    // the program to draw again when that changes the ratio it draws at.
+    fit: function() {
+        Vcl.scale = Vcl.scaleNow();
+        Vcl.canvases.forEach(function(canvas) { Vcl.showAtScale(canvas); });
+        if (!Vcl.Kind || Vcl.ratioNow() === Vcl.ratio)
+            return;
+        if (!Vcl.queue.some(function(event) { return event.kind === Vcl.Kind.Ratio; }))
+            Vcl.push({kind: Vcl.Kind.Ratio, window: 0, x: 0, y: 0});
+    },
+
+    // The canvases in device pixels at the ratio the page calls for now.
     followRatio: function() {
-        Vcl.ratio = window.devicePixelRatio || 1;
-        Vcl.canvases.forEach(function(canvas) { Vcl.sizeCanvas(canvas); });
+        Vcl.scale = Vcl.scaleNow();
+        Vcl.ratio = Vcl.ratioNow();
+        Vcl.canvases.forEach(function(canvas) {
+            Vcl.sizeCanvas(canvas);
+            Vcl.showAtScale(canvas);
+        });
         return Vcl.ratio;
     },
 
     sizeCanvas: function(canvas) {
-        canvas.width = Math.round(canvas.vclWidth * Vcl.ratio);
-        canvas.height = Math.round(canvas.vclHeight * Vcl.ratio);
+        canvas.width = canvas.vclBack.width = Math.round(canvas.vclWidth * Vcl.ratio);
+        canvas.height = canvas.vclBack.height = Math.round(canvas.vclHeight * Vcl.ratio);
+    },
+
+    showAtScale: function(canvas) {
+        canvas.style.width = canvas.vclWidth * Vcl.scale + 'px';
+        canvas.style.height = canvas.vclHeight * Vcl.scale + 'px';
     },
 
     openCanvas: function(id, width, height, background) {
         var canvas = document.createElement('canvas');
+        // What is being repainted is drawn here, and put on the canvas whole.
+        canvas.vclBack = document.createElement('canvas');
         canvas.vclWidth = width;
         canvas.vclHeight = height;
         Vcl.sizeCanvas(canvas);
-        canvas.style.width = width + 'px';
-        canvas.style.height = height + 'px';
+        Vcl.showAtScale(canvas);
         canvas.style.background = background;
         canvas.hidden = true;
         canvas.setAttribute('role', 'application');
+        // The point of the window's layout under the pointer, at whatever
+        // scale the canvas is shown.
         var at = function(event) {
             var box = canvas.getBoundingClientRect();
-            return {x: Math.floor(event.clientX - box.left), y: Math.floor(event.clientY - box.top)};
+            return {x: Math.floor((event.clientX - box.left) * width / box.width),
+                    y: Math.floor((event.clientY - box.top) * height / box.height)};
         };
         var held = false;
         canvas.addEventListener('mousedown', function(event) {
@@ -112,10 +171,49 @@ var Vcl = {
         canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
         (document.getElementById('windows') || document.body).appendChild(canvas);
         Vcl.canvases.set(id, canvas);
+        Vcl.fit();
     },
 
+    // Follows the page's ratio and room from now on.
+    start: function() {
+        Vcl.followRatio();
+        Vcl.watchRatio();
+        window.addEventListener('resize', Vcl.fit);
+        Vcl.coarse.addEventListener('change', Vcl.fit);
+    },
+
+    // The context the program draws with: its canvas's out of sight, kept
+    // in memory rather than by the graphics card, since the program puts
+    // pixels into it and it is only ever copied onto the canvas.
     context: function(id) {
-        return Vcl.canvases.get(id).getContext('2d');
+        return Vcl.canvases.get(id).vclBack.getContext('2d', {willReadFrequently: true});
+    },
+
+    beginPaint: function(id, left, top, right, bottom) {
+        Vcl.canvases.get(id).vclRepainted = [left, top, right - left, bottom - top];
+        return Vcl.context(id);
+    },
+
+    // Restores the drawing state and shows what was repainted.
+    endPaint: function(id) {
+        var canvas = Vcl.canvases.get(id);
+        Vcl.context(id).restore();
+        var area = canvas.vclRepainted;
+        if (area[2] > 0 && area[3] > 0)
+            canvas.getContext('2d').drawImage(canvas.vclBack, area[0], area[1], area[2], area[3], area[0], area[1],
+                                              area[2], area[3]);
+    },
+
+    // Resolves in a task of its own, after the browser has had its turn:
+    // input handled, a frame shown if one was due.
+    giveWay: function() {
+        if (window.scheduler && scheduler.yield)
+            return scheduler.yield();
+        return new Promise(function(resolve) {
+            var channel = new MessageChannel();
+            channel.port1.onmessage = function() { resolve(); };
+            channel.port2.postMessage(0);
+        });
     },
 
     font: function(family, size, bold) {
@@ -195,3 +293,11 @@ Module['preRun'] = (Module['preRun'] || []).concat(function() {
         go();
     }, go);
 });
+
+// The service worker the page names, if it names one (the game's page does,
+// for offline play): registered once the page has loaded, so that its
+// fetching the page's files does not compete with the start.
+if (document.documentElement.dataset.serviceWorker && navigator.serviceWorker)
+    window.addEventListener('load', function() {
+        navigator.serviceWorker.register(document.documentElement.dataset.serviceWorker);
+    });

@@ -15,6 +15,9 @@ WebPainter::WebPainter(int window, double ratio, const platform::Area& repainted
 
 void WebPainter::ClipTo(const platform::Area& area)
 {
+    // Each control is clipped to before it paints: a long repaint may give
+    // way between two.
+    page::GiveWayIfLong();
     FClip = Device(area.Intersection(FRepainted));
     page::ClipTo(FWindow, FClip.left, FClip.top, FClip.right, FClip.bottom);
 }

@@ -68,6 +68,9 @@ int WebWindow::ClientHeight() const
 
 void WebWindow::Invalidate(const platform::Area& area)
 {
+    // The program changes its controls one by one, each invalidating its
+    // place: building a window of many (the start) may give way between two.
+    page::GiveWayIfLong();
     FInvalid = Covering(FInvalid, area.Intersection({0, 0, FStyle.clientWidth, FStyle.clientHeight}));
 }
 

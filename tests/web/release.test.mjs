@@ -7,9 +7,9 @@ import {mkdtempSync, readdirSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {test, expect} from '@playwright/test';
+import {expect} from '@playwright/test';
 
-import {clickCell, countBalls, longMove, look, openGame, select, still} from './player.mjs';
+import {faceStatus, longMove, look, openGame, play, test} from './player.mjs';
 
 const archive = process.env.KUBRO_WEB_ARCHIVE;
 const serve = fileURLToPath(new URL('../../tools/serve.mjs', import.meta.url));
@@ -50,12 +50,9 @@ test.afterAll(async () => {
 
 test('the page unpacked from the web archive plays: its header face loads, a ball walks, three more come', async ({page}) => {
     await openGame(page, `${address}index.html`);
-    expect(await page.evaluate(async () => (await document.fonts.load('bold 13px "Kubro Header"')).length)).toBe(1);
+    expect(await faceStatus(page)).toEqual(['loaded']);
     const board = (await look(page)).board;
     const move = longMove(board, 1);
-    const colour = board[move.from[0]][move.from[1]];
-    await select(page, move.from);
-    await clickCell(page, move.to);
-    await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
-    expect((await still(page))[move.to[0]][move.to[1]]).toBe(colour);
+    const after = await play(page, move);
+    expect(after[move.to[0]][move.to[1]]).toBe(board[move.from[0]][move.from[1]]);
 });

@@ -2,6 +2,8 @@
 // pixels as the game drew them, the texts it drew, clicks and taps on its
 // cells and on "?", a move played to the end of its turn; and the page under
 // test, whose policy must refuse nothing it does.
+import {writeFileSync} from 'node:fs';
+
 import {test as base, expect} from '@playwright/test';
 
 export const CellSide = 30;
@@ -314,16 +316,21 @@ export async function readBox(page) {
 
 // The page under test: whatever its policy refuses fails the test. A test
 // that provokes refusals on purpose takes them from refusals, which is
-// empty again after.
+// empty again after. What the page said on its console, the program's
+// output among it, is kept in the test's record as output.txt.
 export const test = base.extend({
     refusals: async ({}, use) => {
         await use([]);
     },
-    page: async ({page, refusals}, use) => {
+    page: async ({page, refusals}, use, testInfo) => {
+        const said = [];
+        page.on('console', (message) => said.push(`${message.type()}: ${message.text()}`));
+        page.on('pageerror', (error) => said.push(`uncaught: ${error.message}`));
         await page.exposeFunction('kubroRefused', (what) => refusals.push(what));
         await page.addInitScript(() => document.addEventListener('securitypolicyviolation',
             (event) => window.kubroRefused(`${event.effectiveDirective} ${event.blockedURI}`)));
         await use(page);
+        writeFileSync(testInfo.outputPath('output.txt'), said.map((line) => `${line}\n`).join(''));
         expect(refusals, 'what the page\'s policy refused').toEqual([]);
     },
 });

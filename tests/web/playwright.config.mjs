@@ -9,13 +9,16 @@ const port = 8765;
 export default defineConfig({
     testDir: '.',
     testMatch: '*.test.mjs',
-    outputDir: `${build}/test-results`,
+    // Each test's record: what the page said, and for a failed test a
+    // picture of the page as it was when it failed.
+    outputDir: `${build}/test-records`,
     workers: 1,
     retries: 0,
     timeout: 90_000,
     expect: {timeout: 20_000},
     reporter: [['list']],
     use: {
+        screenshot: 'only-on-failure',
         baseURL: `http://127.0.0.1:${port}/`,
         viewport: {width: 480, height: 480},
         launchOptions: {

@@ -85,6 +85,19 @@ bool WebWindow::PaintInvalid()
 {
     if (!FVisible || FInvalid.Empty())
         return false;
+    Paint();
+    return true;
+}
+
+void WebWindow::PaintNow(const platform::Area& area)
+{
+    Invalidate(area);
+    if (!FInvalid.Empty())
+        Paint();
+}
+
+void WebWindow::Paint()
+{
     const platform::Area repainted = FInvalid;
     FInvalid = {};
     const double ratio = FPlatform.Ratio();
@@ -98,7 +111,6 @@ bool WebWindow::PaintInvalid()
     } ending{FId};
     WebPainter painter(FId, ratio, repainted);
     FListener.Paint(painter, repainted);
-    return true;
 }
 
 void WebWindow::Pressed(int x, int y)

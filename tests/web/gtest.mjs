@@ -47,8 +47,19 @@ function addressOfTests(root) {
 }
 
 async function run(page, root) {
-    let finish;
-    const finished = new Promise((resolve) => { finish = resolve; });
+    let finish, finished = false;
+    const result = new Promise((resolve) => {
+        finish = (code) => {
+            finished = true;
+            resolve(code);
+        };
+    });
+    const fail = (why) => {
+        if (!finished) {
+            console.error(why);
+            finish(1);
+        }
+    };
     await page.exposeFunction('kubroTestsPrint', (stream, line) => {
         (stream === 2 ? process.stderr : process.stdout).write(`${line}\n`);
     });
@@ -60,26 +71,17 @@ async function run(page, root) {
     await page.exposeFunction('kubroTestsSetRatio', (ratio) => session.send('Emulation.setDeviceMetricsOverride', {
         width: Math.round(viewport.width / ratio), height: Math.round(viewport.height / ratio),
         deviceScaleFactor: ratio, mobile: false}));
-    // Anything the page throws (an abort of the program among it) ends the run.
-    page.on('pageerror', (error) => {
-        console.error(`The page failed: ${error.stack || error}`);
-        finish(1);
-    });
     // The browser's own complaints (a file not found, say).
     page.on('console', (message) => {
         if (message.type() === 'error')
             console.error(message.text());
     });
-    page.on('crash', () => {
-        console.error('The page crashed');
-        finish(1);
-    });
-    page.context().browser().on('disconnected', () => {
-        console.error('The browser ended');
-        finish(1);
-    });
+    // Anything the page throws (an abort of the program among it) ends the run.
+    page.on('pageerror', (error) => fail(`The page failed: ${error.stack || error}`));
+    page.on('crash', () => fail('The page crashed'));
+    page.context().browser().on('disconnected', () => fail('The browser ended'));
     await page.goto(addressOfTests(root));
-    return finished;
+    return result;
 }
 
 const {server, address} = await serve(build);

@@ -41,9 +41,13 @@ var VclTesting = {
     // makes of it; count is the press's number in a run of quick clicks.
     input: function(id, x, y, what, count) {
         var to = VclTesting.point(id, x, y), from = VclTesting.pointer;
-        // The mouse gets there first.
-        if (what !== 0 && (!from || from.x !== to.x || from.y !== to.y))
+        var there = from && from.x === to.x && from.y === to.y;
+        // The mouse gets there first; to move to where it is, it comes from
+        // beside it, so that the page sees it arrive.
+        if (what !== 0 && !there)
             VclTesting.input(id, x, y, 0, 0);
+        if (what === 0 && there)
+            VclTesting.input(id, x > 0 ? x - 1 : x + 1, y, 0, 0);
         VclTesting.pointer = to;
         var target = VclTesting.under();
         if (!target)

@@ -21,8 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the window is drawn in: Andika stands in for Comic Sans MS,
-# DejaVu Sans for MS Sans Serif.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-dejavu-core")
+# DejaVu Sans for MS Sans Serif. The toolkit's Wayland platform, which the
+# toolkit loads rather than links: the game runs on it in a Wayland session
+# without XWayland, and in one whose screens are scaled.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-dejavu-core, qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # What Debian's tools would do: directories 0755, the program stripped and,

@@ -1,25 +1,74 @@
-# The builds that the test commands share, sourced by them: the Linux build
-# in build/, optimised as a player gets it, and the Windows build with its
-# tests in build-windows/, which takes from the Linux build its drawing
-# program, its end-to-end tests (to play the .exe) and its X session holder;
-# and the page in build-web/, built with Emscripten.
+# The builds that the test commands and the release share, sourced by them.
+# Their settings are CMake's presets (CMakePresets.json), so that an editor
+# that reads presets opens the same builds: the Linux build in build/
+# ("tests"), optimised as a player gets it, and the Windows build with its
+# tests in build-windows/ ("windows"), which takes from the Linux build its
+# drawing program, its end-to-end tests (to play the .exe) and its X session
+# holder; and the page in build-web/ ("web"), built with Emscripten. The
+# release's builds are the same presets in folders of their own, but for the
+# tests, so that the test run can compare the files it packs with a
+# release's (tools/run-tests).
+
+# A preset's build, in the folder $1, with the settings that follow.
+cmake_linux() {
+    local dir=$1
+    shift
+    cmake --preset tests -B "$dir" "$@" >/dev/null
+}
+
+# Its pictures drawn by the Linux build's program $2.
+cmake_windows() {
+    local dir=$1 draw=$2
+    shift 2
+    cmake --preset windows -B "$dir" -DKUBRO_DRAW_PICTURES="$draw" "$@" >/dev/null
+}
+
+cmake_web() {
+    local dir=$1
+    shift
+    source tools/web-env.sh
+    cmake --preset web -B "$dir" "$@" >/dev/null
+}
 
 configure_linux_build() {
-    # Without debugging information, which only costs build time here.
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake_linux build
 }
 
 configure_windows_build() {
-    cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DKUBRO_TESTS=ON -DKUBRO_DRAW_PICTURES="$PWD/build/resources/draw_pictures" \
-        -DKUBRO_E2E_TESTS="$PWD/build/tests/kubro_e2e_tests" -DKUBRO_X_SESSION="$PWD/build/tests/kubro_x_session" \
-        >/dev/null
+    cmake_windows build-windows "$PWD/build/resources/draw_pictures"
 }
 
+# With the settings that follow.
 configure_web_build() {
-    source tools/web-env.sh
-    # The pictures are drawn by the Linux build's program where there is one.
-    local draw=()
-    [ -x build/resources/draw_pictures ] && draw=(-DKUBRO_DRAW_PICTURES="$PWD/build/resources/draw_pictures")
-    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DKUBRO_BENCHMARKS=OFF "${draw[@]}" >/dev/null
+    # The pictures are drawn by the Linux build's program where there is one,
+    # else by a build of its own for this machine.
+    local draw=$PWD/build/resources/draw_pictures
+    [ -x "$draw" ] || draw=
+    cmake_web build-web -DKUBRO_DRAW_PICTURES="$draw" "$@"
+}
+
+# The release's five files from the sources in this folder, built in the
+# folders linux/, windows/ and web/ under $1 (made anew), into $2: the
+# Debian package, the Windows program zipped, the page's folder as a tar,
+# the commit's sources, and their sums. The jobs of make are $3.
+build_release_files() {
+    local root out jobs=$3
+    root=$(realpath -m "$1")
+    out=$(realpath -m "$2")
+    rm -rf "$root"
+    cmake_linux "$root/linux" -DKUBRO_TESTS=OFF -DKUBRO_BENCHMARKS=OFF
+    cmake --build "$root/linux" -j"$jobs" >/dev/null
+    tools/pack-release deb "$out" "$root/linux" >/dev/null
+
+    local draw=$root/linux/resources/draw_pictures
+    cmake_windows "$root/windows" "$draw" -DKUBRO_TESTS=OFF
+    cmake --build "$root/windows" -j"$jobs" --target kubro >/dev/null
+    tools/pack-release zip "$out" "$root/windows" >/dev/null
+
+    cmake_web "$root/web" -DKUBRO_TESTS=OFF -DKUBRO_DRAW_PICTURES="$draw"
+    cmake --build "$root/web" -j"$jobs" --target site >/dev/null
+    tools/pack-release web "$out" "$root/web" >/dev/null
+
+    tools/pack-release source "$out" "$root/linux" >/dev/null
+    tools/pack-release sums "$out" >/dev/null
 }

@@ -1,12 +1,15 @@
 # The Debian packages the project needs, sourced by the set-up commands.
-# To build and run the game:
-GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev libfontconfig-dev libgl-dev fonts-sil-andika fonts-dejavu-core)
+# To build and run the game, on X11 or Wayland (the toolkit's Wayland
+# platform, and Wayland's client library to look at the session):
+GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev libfontconfig-dev libgl-dev
+    fonts-sil-andika fonts-dejavu-core)
 # In addition, to make the Debian package (dpkg-shlibdeps, and file to find
 # the programs it reads):
 PACKAGE_PACKAGES=(dpkg-dev file)
 # In addition, to build and run the tests and the benchmarks, the package's
-# checks among them:
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev xvfb openbox
+# checks among them (weston and XWayland make the end-to-end tests' Wayland
+# desktop):
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev xvfb openbox weston xwayland
     "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream)
 # In addition, to build the game and its tests for Windows:
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest)
@@ -17,3 +20,8 @@ WINE_PACKAGES=(wine wine64 xvfb openbox)
 WEB_PACKAGES=(emscripten cmake make python3-fonttools python3-brotli fonts-sil-andika googletest)
 # In addition, to test it in a browser (Node's npm for Playwright):
 BROWSER_PACKAGES=(chromium iproute2)
+# In addition to the packages of each build, to make a release (tools/release):
+RELEASE_PACKAGES=(git zip)
+# In addition, to test a release: its zip unpacked, and two builds of its files
+# compared, with where and why they differ when they do:
+RELEASE_TEST_PACKAGES=("${RELEASE_PACKAGES[@]}" unzip diffoscope-minimal)

@@ -9,7 +9,8 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# The face's file, where to write the subset, its name, and the family the face is.
+# The font's file, where to write the subset, the subset's name, and the
+# family of the font it is cut from.
 source, target, family, cut_from = sys.argv[1:5]
 # Tables it cannot subset it drops, as it should; no need to say so.
 logging.getLogger('fontTools.subset').setLevel(logging.ERROR)

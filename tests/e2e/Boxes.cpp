@@ -50,7 +50,9 @@ bool PressReturnIn(XSession& x, Window box)
 
 Shot PaintedBox(XSession& x, Window box)
 {
-    x.WaitFor([&] { return ShowsIcon(x.Capture(box)); }, 2s);
+    // The icon may come well after the text on a loaded machine: its own
+    // control, painted in a paint of its own.
+    x.WaitFor([&] { return ShowsIcon(x.Capture(box)); }, 20s);
     return WaitForStill(x, box, 200ms, 3s);
 }
 

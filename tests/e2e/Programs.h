@@ -22,6 +22,23 @@ inline bool UnderWine()
     return !Environment("KUBRO_E2E_WINDOWS_PROGRAMS").empty();
 }
 
+// The folder of the build under test that keeps each test's record.
+inline std::string RecordFolder()
+{
+    return (UnderWine() ? Environment("KUBRO_E2E_WINDOWS_PROGRAMS") : std::string(KUBRO_BUILD_DIR)) + "/test-records";
+}
+
+// A test's name as a file's: Suite.Test, with what a file name cannot hold
+// (the slashes of parameterised tests) made dashes.
+inline std::string RecordName(std::string suite, std::string test)
+{
+    std::string name = suite + "." + test;
+    for (char& c : name)
+        if (c == '/')
+            c = '-';
+    return name;
+}
+
 // Ends Wine's server for the prefix and every program of the prefix with
 // it: a test starts on an X server of its own, and Wine's processes from the
 // last one would still talk to the old one.

@@ -26,8 +26,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The launched programs' output, and the session made last.
+std::string ProgramOutput;
+XSession* LatestSession = nullptr;
+
 pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, int keepFd = -1,
-            const std::vector<std::string>& environment = {})
+            const std::vector<std::string>& environment = {}, const std::string& output = {})
 {
     const pid_t parent = getpid();
     const pid_t pid = fork();
@@ -49,8 +53,9 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& display, in
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
         if (!getenv("E2E_VERBOSE")) {
-            dup2(null, 1);
-            dup2(null, 2);
+            const int out = output.empty() ? null : open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            dup2(out < 0 ? null : out, 1);
+            dup2(out < 0 ? null : out, 2);
         }
         for (int fd = 3; fd < 256; ++fd)
             if (fd != keepFd)
@@ -157,7 +162,17 @@ Shot Shot::Part(int x, int y, int w, int h) const
     return part;
 }
 
-XSession::XSession(int width, int height)
+void XSession::SetProgramOutput(std::string path)
+{
+    ProgramOutput = std::move(path);
+}
+
+XSession* XSession::Latest()
+{
+    return LatestSession;
+}
+
+XSession::XSession(int width, int height, bool windowManager) : FEarlier(LatestSession)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -178,9 +193,20 @@ XSession::XSession(int width, int height)
     FDisplay = XOpenDisplay(FDisplayName.c_str());
     if (!FDisplay)
         throw std::runtime_error("cannot open " + FDisplayName);
-    FWindowManager = Spawn({"openbox", "--sm-disable"}, FDisplayName);
-    if (!WaitUntilManaging())
-        throw std::runtime_error("openbox did not start managing windows");
+    if (windowManager) {
+        FWindowManager = Spawn({"openbox", "--sm-disable"}, FDisplayName);
+        if (!WaitUntilManaging())
+            throw std::runtime_error("openbox did not start managing windows");
+    }
+    LatestSession = this;
+}
+
+XSession::XSession(const std::string& displayName) : FEarlier(LatestSession), FDisplayName(displayName)
+{
+    XSetErrorHandler(IgnoreErrors);
+    FDisplay = XOpenDisplay(FDisplayName.c_str());
+    if (!FDisplay)
+        throw std::runtime_error("cannot open " + FDisplayName);
 }
 
 bool XSession::WaitUntilManaging()
@@ -226,6 +252,8 @@ bool XSession::WaitUntilManaging()
 
 XSession::~XSession()
 {
+    if (LatestSession == this)
+        LatestSession = FEarlier;
     for (pid_t pid : FLaunched)
         if (Running(pid))
             Stop(pid);
@@ -248,7 +276,7 @@ pid_t XSession::Launch(const std::string& program)
 
 pid_t XSession::Launch(const std::vector<std::string>& command, const std::vector<std::string>& environment)
 {
-    const pid_t pid = Spawn(command, FDisplayName, -1, environment);
+    const pid_t pid = Spawn(command, FDisplayName, -1, environment, ProgramOutput);
     FLaunched.push_back(pid);
     return pid;
 }
@@ -430,9 +458,18 @@ std::vector<std::string> XSession::AllowedActions(Window window)
     return names;
 }
 
+Shot XSession::CaptureScreen()
+{
+    return Capture(DefaultRootWindow(FDisplay));
+}
+
 Shot XSession::Capture(Window window)
 {
-    const Rect r = ClientRect(window);
+    return CaptureArea(ClientRect(window));
+}
+
+Shot XSession::CaptureArea(const Rect& r)
+{
     Shot shot{r.width, r.height, {}};
     XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), r.x, r.y, static_cast<unsigned>(r.width),
                               static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
@@ -447,6 +484,23 @@ Shot XSession::Capture(Window window)
         }
     XDestroyImage(image);
     return shot;
+}
+
+void XSession::AnswerWithSize(Window window, int width, int height)
+{
+    // Sent as the window manager sends its answers: on the root's
+    // coordinates, to whoever watches the window's structure.
+    const Rect now = ClientRect(window);
+    XEvent event{};
+    event.xconfigure.type = ConfigureNotify;
+    event.xconfigure.event = window;
+    event.xconfigure.window = window;
+    event.xconfigure.x = now.x;
+    event.xconfigure.y = now.y;
+    event.xconfigure.width = width;
+    event.xconfigure.height = height;
+    XSendEvent(FDisplay, window, False, StructureNotifyMask, &event);
+    Sync();
 }
 
 void XSession::MoveWindow(Window window, int x, int y)
@@ -520,6 +574,13 @@ void XSession::Key(const std::string& keysym)
     Sync();
     std::this_thread::sleep_for(10ms);
     XTestFakeKeyEvent(FDisplay, code, False, CurrentTime);
+    Sync();
+}
+
+void XSession::HoldKey(const std::string& keysym, bool down)
+{
+    XTestFakeKeyEvent(FDisplay, XKeysymToKeycode(FDisplay, XStringToKeysym(keysym.c_str())), down ? True : False,
+                      CurrentTime);
     Sync();
 }
 

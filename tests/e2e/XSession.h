@@ -42,14 +42,25 @@ class XSession {
 public:
     // Starts Xvfb (1024 x 768 unless told otherwise) and openbox, and
     // returns once openbox manages the windows that are mapped. Whatever it
-    // starts ends with it, or with this process if it is killed.
-    XSession(int width = 1024, int height = 768);
+    // starts ends with it, or with this process if it is killed. Without a
+    // window manager the windows stand where they are put.
+    explicit XSession(int width = 1024, int height = 768, bool windowManager = true);
+    // Looks at an X server that runs already, as a client of it.
+    explicit XSession(const std::string& displayName);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
     const std::string& DisplayName() const { return FDisplayName; }
     Rect ScreenRect() const;
+
+    // Where the programs launched from now on write what they print (both
+    // outputs, appended), for the record of a test; empty for nowhere.
+    // E2E_VERBOSE set, they print to the tests' own output instead.
+    static void SetProgramOutput(std::string path);
+    // The session whose X server was started last, while it runs; null
+    // when there is none.
+    static XSession* Latest();
 
     // Starts a program on this display; returns its process id.
     pid_t Launch(const std::string& program);
@@ -82,6 +93,10 @@ public:
     std::vector<std::string> AllowedActions(Window window);
 
     Shot Capture(Window window);
+    // A part of the screen, in the screen's pixels.
+    Shot CaptureArea(const Rect& area);
+    // The whole screen.
+    Shot CaptureScreen();
     // Asks the window manager to move the window's frame to (x, y) of the
     // screen, as a player drags a window aside.
     void MoveWindow(Window window, int x, int y);
@@ -94,8 +109,14 @@ public:
     // Two quick clicks there, within any double-click time.
     void DoubleClickAt(Window window, int x, int y);
     void Key(const std::string& keysym);
+    // Holds the key down, or lets it go.
+    void HoldKey(const std::string& keysym, bool down);
     // A close request as the window manager's close button sends it.
     void RequestClose(Window window);
+    // The window manager's word that the window stands where it stands at
+    // the given size, as it answers a request to size it: what a late answer
+    // to an early request of the program's looks like once it comes.
+    void AnswerWithSize(Window window, int width, int height);
 
     // The window the window manager says is active.
     Window ActiveWindow();
@@ -119,6 +140,7 @@ private:
     bool WaitUntilManaging();
     void Sync();
 
+    XSession* FEarlier;
     pid_t FServer = -1;
     pid_t FWindowManager = -1;
     std::vector<pid_t> FLaunched;

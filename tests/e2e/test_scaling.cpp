@@ -4,6 +4,7 @@
 // selection frame lies on whole device pixels at its scaled place and a click
 // hits the cell under it.
 #include "Board.h"
+#include "DrawnPictures.h"
 #include "Boxes.h"
 #include "Programs.h"
 #include "XSession.h"
@@ -19,30 +20,7 @@ using namespace std::chrono_literals;
 namespace e2e {
 namespace {
 
-struct Scale {
-    const char* factor;
-    double ratio;
-};
-
 const Scale Scales[] = {{"1.25", 1.25}, {"1.5", 1.5}, {"2", 2.0}, {"3", 3.0}};
-
-// The drawing program's pictures for a ratio: the empty tile and the five
-// balls side by side.
-Shot DrawnPictures(const Scale& scale)
-{
-    const std::string name = scale.ratio == 1.0 ? "pictures.png" : std::string("pictures@") + scale.factor + "x.png";
-    return Shot::LoadPng(std::string(KUBRO_DRAWN_DIR) + "/" + name);
-}
-
-// A picture of side pixels stretched to another side, pixel by pixel.
-Shot Stretched(const Shot& picture, int side)
-{
-    Shot stretched{side, side, {}};
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            stretched.pixels.push_back(picture.At(x * picture.width / side, y * picture.height / side));
-    return stretched;
-}
 
 class ScalingTest : public ::testing::Test {
 protected:

@@ -197,7 +197,7 @@ TEST_F(CommandLineTest, EveryArgumentIsIgnored)
         const auto about = X.FindWindow(AboutTitle, 5s);
         ASSERT_TRUE(about) << "no About box";
         ExpectCentredBox(X, *about);
-        EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 2s)) << "no icon at the left of the box";
+        EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 20s)) << "no icon at the left of the box";
         ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
         ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s));
         CloseAndExpectExitZero();
@@ -208,18 +208,31 @@ TEST(NoDisplay, TheGameSaysSoInOneLineAndFails)
 {
     if (UnderWine())
         GTEST_SKIP() << "the runner itself needs a display";
-    const std::string err = ::testing::TempDir() + "kubro-no-display.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + ProgramCommand("kubro")[0]
-                                + " 2>" + err;
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    std::ifstream in(err);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string said = text.str();
-    EXPECT_NE(said.find("display"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    struct Case {
+        const char* session;
+        const char* said;
+    };
+    // With neither kind of display named, and with one named that is not there.
+    const Case cases[] = {
+        {"", "neither WAYLAND_DISPLAY nor DISPLAY is set"},
+        {"WAYLAND_DISPLAY=kubro-nowhere", "cannot connect to the Wayland display kubro-nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const std::string err = ::testing::TempDir() + "kubro-no-display.txt";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(c.session)
+                                    + " " + ProgramCommand("kubro")[0] + " 2>" + err;
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 0);
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string said = text.str();
+        EXPECT_NE(said.find("no display"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 } // namespace

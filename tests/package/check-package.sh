@@ -5,8 +5,9 @@
 #   check-package.sh CHECK DIR [ARG]       one check of the package in DIR:
 #     contents LIST    its files, their modes and owners are those in LIST,
 #                      each icon of the theme an image of its own size
-#     control VERSION  its control fields; Depends names the fonts and the
-#                      package of every library the program links
+#     control VERSION  its control fields; Depends names the fonts, the
+#                      toolkit's Wayland platform and the package of every
+#                      library the program links
 #     versions VERSION the changelog, the AppStream release and the manual
 #                      page name the package's version
 #     lintian          lintian finds no error and no warning
@@ -74,7 +75,7 @@ control)
     depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
     packages=$(library_packages)
     [ -n "$packages" ] || fail "found no library the program links"
-    for package in fonts-sil-andika fonts-dejavu-core $packages; do
+    for package in fonts-sil-andika fonts-dejavu-core qt6-wayland $packages; do
         case $package in none-holds:*)
             fail "no Debian package holds ${package#none-holds:}"
             continue

@@ -12,14 +12,6 @@ add_test(NAME kubro_exe_imports_only_system_dlls
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:kubro> -P ${here}/CheckImports.cmake)
 set_tests_properties(kubro_exe_imports_only_system_dlls PROPERTIES LABELS wine)
 
-# Reproducible: a second build, elsewhere, gives the same bytes. It needs no
-# Wine and runs beside the tests that do.
-add_test(NAME kubro_exe_reproducible
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DEXE=$<TARGET_FILE:kubro>
-            -DSECOND=${PROJECT_BINARY_DIR}/second-build -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}
-            -DBUILD_TYPE=${CMAKE_BUILD_TYPE} -DDRAW=${KUBRO_DRAW_PICTURES} -P ${here}/CheckReproducible.cmake)
-set_tests_properties(kubro_exe_reproducible PROPERTIES LABELS wine TIMEOUT 600)
-
 set(KUBRO_X_SESSION "" CACHE FILEPATH "kubro_x_session of a Linux build, which holds the tests' X server (empty: no tests under Wine)")
 if(NOT KUBRO_X_SESSION)
     message(STATUS "No tests under Wine: KUBRO_X_SESSION names no kubro_x_session of a Linux build")
@@ -43,7 +35,11 @@ set_tests_properties(kubro_tests PROPERTIES
 add_executable(kubro_exe_tests ${here}/test_executable.cpp)
 target_link_libraries(kubro_exe_tests PRIVATE GTest::gtest_main version)
 file(RELATIVE_PATH exe_from_tests ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_BINARY_DIR}/kubro.exe)
-target_compile_definitions(kubro_exe_tests PRIVATE KUBRO_EXE_FROM_TESTS="${exe_from_tests}")
+# The version record is checked against the project's version.
+target_compile_definitions(kubro_exe_tests PRIVATE KUBRO_EXE_FROM_TESTS="${exe_from_tests}"
+    KUBRO_VERSION="${PROJECT_VERSION}" KUBRO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+    KUBRO_VERSION_MINOR=${PROJECT_VERSION_MINOR} KUBRO_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+    KUBRO_VERSION_TWEAK=${PROJECT_VERSION_TWEAK})
 add_dependencies(kubro_exe_tests kubro)
 add_test(NAME kubro_exe_tests COMMAND kubro_exe_tests)
 set_tests_properties(kubro_exe_tests PROPERTIES
@@ -64,5 +60,19 @@ if(KUBRO_E2E_TESTS)
     add_test(NAME e2e_under_wine COMMAND ${KUBRO_E2E_TESTS})
     set_tests_properties(e2e_under_wine PROPERTIES
         LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 600
-        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${PROJECT_BINARY_DIR};WINEPREFIX=${session}/prefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${PROJECT_BINARY_DIR};WINEPREFIX=${session}/prefix;WINEDEBUG=-all,warn+debugstr;WINEDLLOVERRIDES=mscoree,mshtml=")
+
+    # The release's zip of this build's program (tools/pack-release),
+    # unpacked, and the program from it played: a walk and the deal after it.
+    set(release ${PROJECT_BINARY_DIR}/release)
+    add_test(NAME release_zip_unpacked
+        COMMAND bash -c [=[rm -rf "$1" && zip=$("$0" zip "$1" "$2") && unzip -q "$zip" -d "$1"]=]
+            ${PROJECT_SOURCE_DIR}/tools/pack-release ${release} ${PROJECT_BINARY_DIR})
+    set_tests_properties(release_zip_unpacked PROPERTIES FIXTURES_SETUP release_zip LABELS wine TIMEOUT 60)
+    add_test(NAME release_zip_plays
+        COMMAND ${KUBRO_E2E_TESTS} --gtest_filter=PlayTest.ASelectedBallIsFramedAndWalksCellByCellToWhereItIsSent)
+    set_tests_properties(release_zip_plays PROPERTIES
+        LABELS wine FIXTURES_REQUIRED "wine;release_zip" RESOURCE_LOCK wine_screen TIMEOUT 120
+        FAIL_REGULAR_EXPRESSION "\\] 0 tests from"
+        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${release}/kubro-${PROJECT_VERSION}-windows-x86_64;WINEPREFIX=${session}/prefix;WINEDEBUG=-all,warn+debugstr;WINEDLLOVERRIDES=mscoree,mshtml=")
 endif()

@@ -246,6 +246,8 @@ void HandleMessagesUntil(Done done)
 // stands, and one of fixed size takes its size back.
 TEST(Windows, AWindowIsMadeWhereItStandsAndOneOfFixedSizeTakesItsSizeBack)
 {
+    ASSERT_TRUE(vcl::win32::UnderWine()) << "the work-arounds for Wine do not know they run under it";
+    const int putRight = vcl::win32::LateAnswersPutRight();
     vcl::win32::Win32Platform platform;
     ASSERT_TRUE(platform.Ready());
     vcl::platform::WindowStyle style;
@@ -277,6 +279,7 @@ TEST(Windows, AWindowIsMadeWhereItStandsAndOneOfFixedSizeTakesItsSizeBack)
     EXPECT_EQ(client.bottom, 60);
     EXPECT_EQ(window->ClientWidth(), 120);
     EXPECT_EQ(window->ClientHeight(), 60);
+    EXPECT_EQ(vcl::win32::LateAnswersPutRight(), putRight + 1);
 }
 
 TEST(Boxes, ABoxOpenedBeforeTheWindowIsActiveStandsOverIt)

@@ -42,8 +42,10 @@ TEST(GameExecutable, ItsVersionRecordReadsBackWithTheRussianText)
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));
-    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(KUBRO_VERSION_MINOR, KUBRO_VERSION_MAJOR));
+    EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(KUBRO_VERSION_TWEAK, KUBRO_VERSION_PATCH));
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+    EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
 
     WORD* translation = nullptr;
     ASSERT_TRUE(
@@ -59,8 +61,8 @@ TEST(GameExecutable, ItsVersionRecordReadsBackWithTheRussianText)
         {L"ProductName", u"Кубро"},
         {L"CompanyName", u"Разработчики Кубро"},
         {L"Comments", u"Супер игруха"},
-        {L"FileVersion", u"1.0.0.0"},
-        {L"ProductVersion", u"1.0.0.0"},
+        {L"FileVersion", u"" KUBRO_VERSION},
+        {L"ProductVersion", u"" KUBRO_VERSION},
     };
     for (const auto& string : strings) {
         const std::wstring key = std::wstring(L"\\StringFileInfo\\041904B0\\") + string.name;
@@ -129,6 +131,7 @@ TEST_F(GameResources, TheManifestAsksForCommonControlsSixTheUsersRightsAndEachMo
 {
     const std::string_view manifest = Bytes(MAKEINTRESOURCEW(1), RT_MANIFEST);
     ASSERT_FALSE(manifest.empty());
+    EXPECT_NE(manifest.find("name=\"Kubro\" version=\"" KUBRO_VERSION "\""), std::string_view::npos);
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string_view::npos);
     EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor<"), std::string_view::npos);
     EXPECT_NE(manifest.find(">true/pm<"), std::string_view::npos);

@@ -2,8 +2,9 @@
 # whose files are in the folder $1, and the prefix made on first use.
 session=$1
 export WINEPREFIX=$session/prefix
-# Quiet, and no installers for .NET or the HTML engine.
-export WINEDEBUG=-all
+# Quiet but for what the programs tell through OutputDebugString, and no
+# installers for .NET or the HTML engine.
+export WINEDEBUG=-all,warn+debugstr
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # The display of the run's own X server while it is up; never the user's.

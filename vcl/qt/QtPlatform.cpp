@@ -1,11 +1,13 @@
-// The Qt backend's platform: start-up with the display check, the event
+// The Qt backend's platform: start-up on the window system chosen, the event
 // loop and message boxes; text and pictures come from their own units.
 #include "QtPlatform.h"
 
 #include "QtCentring.h"
 #include "QtConvert.h"
 #include "QtFonts.h"
+#include "QtFrame.h"
 #include "QtPictures.h"
+#include "QtSession.h"
 #include "QtWindow.h"
 
 #include <QAbstractEventDispatcher>
@@ -13,35 +15,13 @@
 #include <QMessageBox>
 #include <QToolTip>
 
-#include <xcb/xcb.h>
-
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
 namespace vcl::qt {
 namespace {
-
-// Qt aborts when it cannot open its display; say so plainly instead.
-bool DisplayReachable(const char* program)
-{
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0)
-        return true;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        std::fprintf(stderr, "%s: no display: DISPLAY is not set; start it inside a graphical session\n", program);
-        return false;
-    }
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!reachable)
-        std::fprintf(stderr, "%s: no display: cannot connect to the X display %s\n", program, display);
-    return reachable;
-}
 
 // A message box in the middle of the screen at the size it finally has,
 // which it takes only as it is shown: the toolkit would place it over the
@@ -60,8 +40,10 @@ protected:
 
 } // namespace
 
-QtPlatform::QtPlatform(const char* program)
-    : FProgram(program), FArguments{FProgram.data(), nullptr}, FToolkit(FCount, FArguments)
+QtPlatform::QtPlatform(const char* program, const std::string& platform)
+    : FProgram(program), FOption("-platform"), FPlatform(platform),
+      FArguments{FProgram.data(), FOption.data(), FPlatform.data(), nullptr}, FCount(platform.empty() ? 1 : 3),
+      FToolkit(FCount, FArguments)
 {
 }
 
@@ -110,6 +92,11 @@ void QtPlatform::ShowBox(const platform::Text& text, const platform::Text& capti
     // No hint of a window shows while a box holds the program: the one
     // shown goes now, and the windows show none until it closes.
     QToolTip::hideText();
+    if (FramesOwnWindows()) {
+        QtFramedBox framed(shown, ToQString(caption), ToQString(text));
+        framed.exec();
+        return;
+    }
     CentredBox box(shown, ToQString(caption), ToQString(text), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -142,10 +129,11 @@ namespace vcl::platform {
 std::unique_ptr<Platform> Start(int argc, char** argv)
 {
     const char* program = argc > 0 ? argv[0] : "kubro";
-    if (!qt::DisplayReachable(program))
+    const std::optional<std::string> platform = qt::ChoosePlatform(program);
+    if (!platform)
         return nullptr;
     qt::BeginReadingFonts();
-    auto started = std::make_unique<qt::QtPlatform>(program);
+    auto started = std::make_unique<qt::QtPlatform>(program, *platform);
     qt::FontsToolkitStarted();
     qt::InstallFontSubstitutes();
     return started;

@@ -13,10 +13,11 @@ namespace vcl::qt {
 
 class QtPlatform : public platform::Platform {
 public:
-    // The toolkit gets the program's path alone: the program reads no
-    // command line, and none of the toolkit's own options (-qwindowtitle,
-    // -reverse, -platform...) may change what the player sees.
-    explicit QtPlatform(const char* program);
+    // The toolkit gets the program's path alone, and the platform chosen
+    // for it where one is: the program reads no command line, and none of
+    // the toolkit's own options (-qwindowtitle, -reverse, -platform...) may
+    // change what the player sees.
+    explicit QtPlatform(const char* program, const std::string& platform = {});
     ~QtPlatform() override;
 
     std::unique_ptr<platform::Window> OpenWindow(const platform::WindowStyle& style,
@@ -33,9 +34,9 @@ public:
 
 private:
     // The toolkit keeps both for as long as it runs.
-    std::string FProgram;
-    char* FArguments[2];
-    int FCount = 1;
+    std::string FProgram, FOption, FPlatform;
+    char* FArguments[4];
+    int FCount;
     QApplication FToolkit;
 };
 

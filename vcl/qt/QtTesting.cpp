@@ -51,13 +51,14 @@ std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
 {
     // Two screens side by side: the primary one, where windows open, at one
     // device pixel per pixel, and one at 200 % for the tests of a window
-    // moved to another ratio.
+    // moved to another ratio. The platform adds them in the order of their
+    // names, and the first added is the primary one.
     QTemporaryFile screens;
     if (!screens.open())
         throw std::runtime_error("cannot write the offscreen platform's screens");
     screens.write(R"({"screens": [
-        {"name": "ordinary", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1},
-        {"name": "at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2}]})");
+        {"name": "1, at 100 %", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1},
+        {"name": "2, at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2}]})");
     screens.close();
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName().toStdString()).c_str(), 1);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);

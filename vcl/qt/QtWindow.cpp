@@ -5,6 +5,7 @@
 
 #include "QtCentring.h"
 #include "QtConvert.h"
+#include "QtFrame.h"
 #include "QtPainter.h"
 #include "QtPictures.h"
 
@@ -17,44 +18,63 @@
 #include <QWindow>
 
 namespace vcl::qt {
+
 QtWindow::QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener)
     : FListener(listener), FCentred(style.centred), FRatio(devicePixelRatioF())
 {
     // Moves without a button held tell which control the cursor is over.
     setMouseTracking(true);
-    setWindowTitle(ToQString(style.caption));
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                            | Qt::WindowSystemMenuHint;
-    if (style.minimizeBox)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (style.maximizeBox)
-        flags |= Qt::WindowMaximizeButtonHint;
-    setWindowFlags(flags);
+    if (FramesOwnWindows())
+        FFrame = std::make_unique<QtFrame>(*this, style.minimizeBox, [this] { FListener.CloseRequested(); });
+    QWidget& outer = TopLevel();
+    outer.setWindowTitle(ToQString(style.caption));
+    if (!FFrame) {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        if (style.minimizeBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (style.maximizeBox)
+            flags |= Qt::WindowMaximizeButtonHint;
+        setWindowFlags(flags);
+    }
     if (style.resizable)
         resize(style.clientWidth, style.clientHeight);
     else
         setFixedSize(style.clientWidth, style.clientHeight);
-    move(style.left, style.top);
+    outer.move(style.left, style.top);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQColor(style.background));
     setPalette(colours);
     setAutoFillBackground(true);
     if (!style.icon.empty())
-        setWindowIcon(IconFrom(style.icon));
+        outer.setWindowIcon(IconFrom(style.icon));
+}
+
+QtWindow::~QtWindow()
+{
+    // Out of the frame first: the frame would take it along.
+    if (FFrame)
+        setParent(nullptr);
+}
+
+QWidget& QtWindow::TopLevel()
+{
+    return FFrame ? static_cast<QWidget&>(*FFrame) : *this;
 }
 
 void QtWindow::Show()
 {
-    if (FCentred && !FCentring) {
+    // A Wayland compositor places a window where it likes.
+    if (FCentred && !FCentring && !FFrame) {
         FCentring = true;
         KeepCentredUntilFramed(*this);
     }
-    show();
+    TopLevel().show();
 }
 
 void QtWindow::Hide()
 {
-    hide();
+    TopLevel().hide();
 }
 
 bool QtWindow::Visible() const

@@ -7,11 +7,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace vcl::qt {
 
 class QtWindow : public QWidget, public platform::Window {
 public:
     QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener);
+    ~QtWindow() override;
 
     void Show() override;
     void Hide() override;
@@ -33,8 +36,11 @@ protected:
 private:
     // Tells the listener when the ratio is another than the one it had.
     void FollowRatio();
+    // The frame where the program draws its own, else the widget itself.
+    QWidget& TopLevel();
 
     platform::WindowListener& FListener;
+    std::unique_ptr<QWidget> FFrame;
     bool FCentred;
     bool FCentring = false;
     double FRatio;

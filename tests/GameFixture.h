@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Boards.h"
+#include "CloseButton.h"
 #include "Unit1.h"
 
 #include <vcl/TestHooks.h>

@@ -1,5 +1,7 @@
 // The platform layer under the game: ownership, forms and their events, the
 // application's boxes, clicks, text conversions.
+#include "CloseButton.h"
+
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
 #include <vcl/StdCtrls.h>
@@ -182,6 +184,8 @@ TEST_F(LayerTest, ExceptionsFromOnCreateAndOnDestroyAreShownAndTheWorkGoesOn)
 
 TEST_F(LayerTest, ACloseRequestOnlyAsksTheApplicationToEndAndNoClickGetsThroughAfterIt)
 {
+    if (!HasCloseButton)
+        GTEST_SKIP() << NoCloseButton;
     Application->CreateForm(Probe);
     Probe->Show();
     auto* label = dynamic_cast<TLabel*>(Probe->FindComponent(u"Label"));

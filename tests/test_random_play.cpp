@@ -1,7 +1,8 @@
 // Random play: many games of random clicks through the window system, on
 // cells and on "?", between turns and in the middle of walks and removals,
-// with fast double-clicks, presses released elsewhere and close requests.
-// After every click the game's state must hold together.
+// with fast double-clicks, presses released elsewhere and close requests
+// (where the window has a close button). After every click the game's state
+// must hold together.
 //
 //   KUBRO_STRESS_CLICKS=1000000 KUBRO_STRESS_SEED=N build/tests/kubro_tests --gtest_filter='RandomPlay*'
 //
@@ -92,7 +93,7 @@ protected:
             Release(cell, Below(300) - cell->Left(), Below(320) - cell->Top());
         } else if (pick < 92) {
             Click(Form->About);
-        } else if (duringTurn && pick < 93) {
+        } else if (duringTurn && pick < 93 && HasCloseButton) {
             RequestClose(Form);
         } else {
             Click(RandomCell(true));

@@ -16,8 +16,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletes
 # In addition, to run those tests under Wine:
 WINE_PACKAGES=(wine wine64 xvfb openbox)
 # In addition, to build the page (Emscripten, and fontTools with Brotli for
-# the header's face):
-WEB_PACKAGES=(emscripten cmake make python3-fonttools python3-brotli fonts-sil-andika)
+# the header's face) and its build of the tests (googletest's sources):
+WEB_PACKAGES=(emscripten cmake make python3-fonttools python3-brotli fonts-sil-andika googletest)
 # In addition, to test it in a browser (Node's npm for Playwright):
 BROWSER_PACKAGES=(chromium iproute2)
 # In addition to the packages of each build, to make a release (tools/release):

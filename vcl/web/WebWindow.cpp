@@ -88,6 +88,19 @@ bool WebWindow::PaintInvalid()
 {
     if (!FVisible || FInvalid.Empty())
         return false;
+    Paint();
+    return true;
+}
+
+void WebWindow::PaintNow(const platform::Area& area)
+{
+    Invalidate(area);
+    if (!FInvalid.Empty())
+        Paint();
+}
+
+void WebWindow::Paint()
+{
     const platform::Area repainted = FInvalid;
     FInvalid = {};
     const double ratio = FPlatform.Ratio();
@@ -101,7 +114,6 @@ bool WebWindow::PaintInvalid()
     } ending{FId};
     WebPainter painter(FId, ratio, repainted);
     FListener.Paint(painter, repainted);
-    return true;
 }
 
 void WebWindow::Pressed(int x, int y)

@@ -29,12 +29,18 @@ public:
     void RatioChanged();
     // Paints what was invalidated; false when nothing was.
     bool PaintInvalid();
+    // Paints the area now, shown or not, for tests that read what the
+    // window shows there, as a desktop window paints itself into a bitmap.
+    void PaintNow(const platform::Area& area);
     void Pressed(int x, int y);
     void Released(int x, int y);
     void DoubleClicked(int x, int y);
     void Moved(int x, int y);
 
 private:
+    // Paints what was invalidated, which is not empty.
+    void Paint();
+
     WebPlatform& FPlatform;
     const int FId;
     const platform::WindowStyle FStyle;

@@ -56,6 +56,9 @@ const TFormDescription ProbeDescription{
     .ClientHeight = 60,
     .BorderStyle = bsSingle,
     .Color = clMoneyGreen,
+    // A form's own font, as a form resource has one; with a default one GCC 12
+    // warns, wrongly, that its name may be used uninitialized.
+    .Font = TFont{.Name = u"DejaVu Sans"},
     .OnCreate = FormMethod(&ProbeForm::Created),
     .OnDestroy = FormMethod(&ProbeForm::Destroyed),
     .Components = {TLabelDescription{.Name = u"Label", .Left = 4, .Top = 4, .Caption = u"метка",

@@ -16,11 +16,11 @@
 // with WINEDEBUG=warn+debugstr: the test runs under Wine count them.
 //
 // When to remove it: once the Wine the Windows build is tested under keeps a
-// late answer to an earlier request from undoing a later one, which shows as
-// tools/loaded-runs counting no late answer put right over 20 loaded runs of
-// the Wine suites (the tests that provoke one through the X server, as the
-// window manager sends it, then fail: the answer no longer needs putting
-// right).
+// late answer to an earlier request from undoing a later one. That shows as
+// the end-to-end test that provokes one through the X server, as the window
+// manager sends it, failing because nothing needed putting right, and as
+// tools/loaded-runs counting none put right in play over 20 loaded runs of
+// the Wine suites.
 #pragma once
 
 #include "Win32Convert.h"

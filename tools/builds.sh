@@ -38,13 +38,18 @@ configure_windows_build() {
     cmake_windows build-windows "$PWD/build/resources/draw_pictures"
 }
 
+# The Linux build's drawing program where there is one, else nothing: a
+# build then draws its pictures with a program of its own for this machine.
+drawing_program() {
+    local draw=$PWD/build/resources/draw_pictures
+    if [ -x "$draw" ]; then
+        echo "$draw"
+    fi
+}
+
 # With the settings that follow.
 configure_web_build() {
-    # The pictures are drawn by the Linux build's program where there is one,
-    # else by a build of its own for this machine.
-    local draw=$PWD/build/resources/draw_pictures
-    [ -x "$draw" ] || draw=
-    cmake_web build-web -DKUBRO_DRAW_PICTURES="$draw" "$@"
+    cmake_web build-web -DKUBRO_DRAW_PICTURES="$(drawing_program)" "$@"
 }
 
 # The release's five files from the sources in this folder, built in the

@@ -7,7 +7,7 @@
 const kept = 'kubro';
 // What the game needs to start and play; the app's icons are fetched by the
 // browser when it installs the page, not to play.
-const files = ['./', 'index.html', 'kubro.js', 'kubro.wasm', 'kubro-header.woff2', 'favicon.png', 'manifest.webmanifest'];
+const files = ['./', 'index.html', 'start.js', 'kubro.js', 'kubro.wasm', 'kubro-header.woff2', 'favicon.png', 'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(kept).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));

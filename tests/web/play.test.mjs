@@ -351,13 +351,16 @@ test('after one visit the page starts and plays with the network gone, from the 
 });
 
 // Phones and tablets, upright and on their side: the window fills the
-// page's narrower side at one scale, drawn at the ratio whose pictures cover
-// about as many device pixels (the browser scales the canvas smoothly onto
-// them), and taps land on the cells they touch.
+// page's narrower side at one scale, drawn at the ratio whose pictures come
+// nearest to the device pixels they cover (the browser scales the canvas
+// smoothly onto them), and taps land on the cells they touch. Shown at 1.2,
+// 1.37, 2.4 and 3.6 device pixels a pixel: drawn a little finer, finer, a
+// little coarser, and at the finest there is.
 for (const {width, height, ratio, drawnAt} of [
     {width: 360, height: 740, ratio: 1, drawnAt: 1.25},
     {width: 360, height: 740, ratio: 3, drawnAt: 3},
     {width: 412, height: 915, ratio: 1, drawnAt: 1.5},
+    {width: 412, height: 823, ratio: 1.75, drawnAt: 2},
     {width: 412, height: 915, ratio: 3, drawnAt: 3},
 ]) {
     test.describe(`on a touch screen of ${width} × ${height} at ratio ${ratio}`, () => {

@@ -8,9 +8,9 @@ namespace vcl::web::page {
 namespace {
 
 // How long the program keeps the thread before it hands it back of its own
-// accord, in milliseconds: a phone four times slower than this machine still
-// answers a tap within a frame or three.
-constexpr double Slice = 8;
+// accord, in milliseconds: on a phone four times slower than this machine a
+// slice, with the step that ends it, still stays well within a frame or two.
+constexpr double Slice = 4;
 // When the program last got the thread back.
 double sliceBegan = 0;
 
@@ -101,7 +101,7 @@ EM_JS(void, vcl_put, (int window, int x, int y, int width, int height, const uns
     var right = Math.min(x + width, clipRight), bottom = Math.min(y + height, clipBottom);
     if (right <= left || bottom <= top)
         return;
-    var image = new ImageData(width, height);
+    var image = Vcl.imageOfSize(width, height);
     var to = new Uint32Array(image.data.buffer);
     var from = HEAPU32.subarray(rgb >> 2, (rgb >> 2) + width * height);
     // 0xFFRRGGBB to the bytes R, G, B, A of a little-endian word.

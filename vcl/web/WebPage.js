@@ -44,9 +44,23 @@ var Vcl = {
 
     // Resolves once something is queued.
     next: function() {
+        Vcl.registerWorker();
         if (Vcl.queue.length > 0)
             return Promise.resolve();
         return new Promise(function(resolve) { Vcl.resume = resolve; });
+    },
+
+    // The service worker the page names, if it names one (the game's page
+    // does, for offline play), registered when the program first waits for
+    // input, its windows shown: its fetching the page's files again does not
+    // compete with the start.
+    workerRegistered: false,
+    registerWorker: function() {
+        var worker = document.documentElement.dataset.serviceWorker;
+        if (Vcl.workerRegistered || !worker || !navigator.serviceWorker)
+            return;
+        Vcl.workerRegistered = true;
+        navigator.serviceWorker.register(worker);
     },
 
     // Fits the windows again when the page's device pixel ratio changes (the
@@ -75,18 +89,21 @@ var Vcl = {
     // The device pixels per pixel the program draws at. At the windows' own
     // size, the page's (the program draws for it, with pictures drawn for it
     // or stretched pixel by pixel, as on the desktop). Shown larger, the
-    // ratio of the pictures drawn for the device pixels they cover, or for
-    // the nearest above (the next below past the largest): the browser then
-    // scales the whole canvas smoothly onto the device's pixels, where a
+    // ratio of the pictures drawn nearest to the device pixels they cover,
+    // nearest as a scale (the one above where two are as near): the browser
+    // then scales the whole canvas smoothly onto the device's pixels, where a
     // picture stretched pixel by pixel to an odd ratio would have uneven
-    // pixels.
+    // pixels, and a canvas much finer than the screen would cost a phone
+    // memory and time for pixels it cannot show.
     ratioNow: function() {
         var device = window.devicePixelRatio || 1;
         if (Vcl.scale === 1)
             return device;
         var shown = device * Vcl.scale;
-        var above = Vcl.drawnRatios.filter(function(ratio) { return ratio >= shown - 1e-6; });
-        return above.length ? Math.min.apply(null, above) : Math.max.apply(null, Vcl.drawnRatios);
+        var off = function(ratio) { return Math.abs(Math.log(ratio / shown)); };
+        return Vcl.drawnRatios.reduce(function(best, ratio) {
+            return off(ratio) < off(best) - 1e-9 || (off(ratio) < off(best) + 1e-9 && ratio > best) ? ratio : best;
+        });
     },
 
     // Shows the windows at the scale the page's room calls for now, and asks
@@ -102,6 +119,7 @@ var Vcl = {
 
     // The canvases in device pixels at the ratio the page calls for now.
     followRatio: function() {
+        Vcl.images.clear();
         Vcl.scale = Vcl.scaleNow();
         Vcl.ratio = Vcl.ratioNow();
         Vcl.canvases.forEach(function(canvas) {
@@ -216,6 +234,19 @@ var Vcl = {
         });
     },
 
+    // One image of each size the program puts down, used again each time:
+    // the page's memory is not fresh memory for every picture.
+    images: new Map(),
+    imageOfSize: function(width, height) {
+        var key = width + 'x' + height;
+        var image = Vcl.images.get(key);
+        if (!image) {
+            image = new ImageData(width, height);
+            Vcl.images.set(key, image);
+        }
+        return image;
+    },
+
     font: function(family, size, bold) {
         return (bold ? 'bold ' : '') + size + 'px ' + family;
     },
@@ -293,11 +324,3 @@ Module['preRun'] = (Module['preRun'] || []).concat(function() {
         go();
     }, go);
 });
-
-// The service worker the page names, if it names one (the game's page does,
-// for offline play): registered once the page has loaded, so that its
-// fetching the page's files does not compete with the start.
-if (document.documentElement.dataset.serviceWorker && navigator.serviceWorker)
-    window.addEventListener('load', function() {
-        navigator.serviceWorker.register(document.documentElement.dataset.serviceWorker);
-    });

@@ -101,6 +101,9 @@ void WebWindow::PaintNow(const platform::Area& area)
 
 void WebWindow::Paint()
 {
+    // A repaint begins a slice of its own where the last is well used: its
+    // first drawing on a fresh canvas is one long step.
+    page::GiveWayIfLong();
     const platform::Area repainted = FInvalid;
     FInvalid = {};
     const double ratio = FPlatform.Ratio();

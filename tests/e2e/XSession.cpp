@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xcomposite.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <csignal>
@@ -468,21 +469,58 @@ Shot XSession::Capture(Window window)
     return CaptureArea(ClientRect(window));
 }
 
-Shot XSession::CaptureArea(const Rect& r)
+namespace {
+
+// The image's pixels, its memory given back.
+Shot ShotOf(XImage* image, int width, int height)
 {
-    Shot shot{r.width, r.height, {}};
-    XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), r.x, r.y, static_cast<unsigned>(r.width),
-                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
-    if (!image)
-        throw std::runtime_error("cannot read the screen");
-    shot.pixels.reserve(static_cast<std::size_t>(r.width * r.height));
-    for (int y = 0; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x) {
+    Shot shot{width, height, {}};
+    shot.pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             const unsigned long p = XGetPixel(image, x, y);
             shot.pixels.push_back({static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
                                    static_cast<int>(p & 0xFF)});
         }
     XDestroyImage(image);
+    return shot;
+}
+
+} // namespace
+
+Shot XSession::CaptureArea(const Rect& r)
+{
+    XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), r.x, r.y, static_cast<unsigned>(r.width),
+                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
+    if (!image)
+        throw std::runtime_error("cannot read the screen");
+    return ShotOf(image, r.width, r.height);
+}
+
+unsigned long XSession::KeepContents(Window window)
+{
+    int event = 0, error = 0;
+    if (!XCompositeQueryExtension(FDisplay, &event, &error))
+        throw std::runtime_error("the X server has no Composite extension");
+    // Redirected automatically, the window still shows on the screen as
+    // before; its contents are copied into the picture it is given.
+    XCompositeRedirectWindow(FDisplay, window, CompositeRedirectAutomatic);
+    const Pixmap kept = XCompositeNameWindowPixmap(FDisplay, window);
+    XSync(FDisplay, False);
+    return kept;
+}
+
+Shot XSession::LastContents(unsigned long kept)
+{
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    Shot shot;
+    if (XGetGeometry(FDisplay, kept, &root, &x, &y, &width, &height, &border, &depth))
+        if (XImage* image = XGetImage(FDisplay, kept, 0, 0, width, height, AllPlanes, ZPixmap))
+            shot = ShotOf(image, static_cast<int>(width), static_cast<int>(height));
+    XFreePixmap(FDisplay, kept);
+    XSync(FDisplay, False);
     return shot;
 }
 

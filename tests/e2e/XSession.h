@@ -93,6 +93,14 @@ public:
     std::vector<std::string> AllowedActions(Window window);
 
     Shot Capture(Window window);
+    // From now on the X server keeps the window's contents in a picture of
+    // their own (the Composite extension's), which outlives the window; that
+    // picture, for LastContents.
+    unsigned long KeepContents(Window window);
+    // What the window showed last, read from the picture KeepContents gave,
+    // which goes with it; an empty shot when the window had gone before it
+    // was kept.
+    Shot LastContents(unsigned long kept);
     // A part of the screen, in the screen's pixels.
     Shot CaptureArea(const Rect& area);
     // The whole screen.

@@ -33,9 +33,12 @@ std::vector<Rgb> ScoreArea(const Shot& shot)
 class PlayTest : public GameWindowTest {
 protected:
     // Reads the window at every chance until it goes, handing each shot to
-    // see; then the game has to end with exit code 0.
+    // see, and last what it showed when it went, which the X server keeps
+    // however late this watcher looks; then the game has to end with exit
+    // code 0.
     void WatchToTheEnd(const std::function<void(const Shot&)>& see)
     {
+        const unsigned long kept = X.KeepContents(Win);
         X.WaitFor(
             [&] {
                 if (!X.WindowExists(Title))
@@ -44,6 +47,8 @@ protected:
                 return false;
             },
             10s);
+        if (const Shot last = X.LastContents(kept); last.width > 0)
+            see(last);
         const auto code = X.WaitExit(Pid, 10s);
         ASSERT_TRUE(code) << "the game did not end";
         EXPECT_EQ(*code, 0);

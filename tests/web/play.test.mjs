@@ -143,13 +143,17 @@ test('the About box: its text and icon in the middle, modal, closed by OK, Enter
         const placed = await box(page).boundingBox();
         expect(Math.abs(placed.x + placed.width / 2 - viewport.width / 2)).toBeLessThanOrEqual(1);
         expect(Math.abs(placed.y + placed.height / 2 - viewport.height / 2)).toBeLessThanOrEqual(1);
-        // The board takes no click while the box is open: had the ball been
-        // framed by it, the click after the box would take the frame off.
-        const p = await pointOf(page, ball[1] * CellSide + 15, Header + ball[0] * CellSide + 15);
-        await page.mouse.click(p.x, p.y);
+        // The window takes no click while the box is open: had the question
+        // mark taken one, a second box would open once this one is closed,
+        // before the click that frames the ball. (The question mark, in the
+        // header's corner, is never under the box in the middle; a ball may
+        // be, and a click there would land on the box.)
+        const q = await pointOf(page, ...QuestionMark);
+        await page.mouse.click(q.x, q.y);
         await close();
         await expect(box(page)).toHaveCount(0);
         await select(page, ball);
+        await expect(box(page)).toHaveCount(0);
         expect((await look(page)).board).toEqual(board);
         await clickCell(page, ball);
         await expect.poll(async () => (await look(page)).frames).toEqual([]);

@@ -102,7 +102,8 @@ var Vcl = {
         var shown = device * Vcl.scale;
         var off = function(ratio) { return Math.abs(Math.log(ratio / shown)); };
         return Vcl.drawnRatios.reduce(function(best, ratio) {
-            return off(ratio) < off(best) - 1e-9 || (off(ratio) < off(best) + 1e-9 && ratio > best) ? ratio : best;
+            var nearer = off(best) - off(ratio);
+            return nearer > 1e-9 || (nearer > -1e-9 && ratio > best) ? ratio : best;
         });
     },
 

@@ -23,10 +23,11 @@ cmake_windows() {
     cmake --preset windows -B "$dir" -DKUBRO_DRAW_PICTURES="$draw" "$@" >/dev/null
 }
 
+# Emscripten's settings are the preset's, for the build's commands too.
 cmake_web() {
     local dir=$1
     shift
-    source tools/web-env.sh
+    eval "$(tools/preset-env web)"
     cmake --preset web -B "$dir" "$@" >/dev/null
 }
 

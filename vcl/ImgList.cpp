@@ -4,29 +4,27 @@
 
 #include "Platform.h"
 #include "Recipe.h"
+#include "vcl/DrawnRatios.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
+#include <optional>
 
 namespace {
 
 namespace platform = vcl::platform;
 using vcl::graphics::PixelBuffer;
 
-// The name of a picture drawn for a screen of the given pixel ratio:
-// NAME_2X for 2, NAME_1_25X for 1.25, NAME itself for 1. Letters, digits and
-// underscores only, as every platform's resources allow.
-String NameAt(const String& name, double ratio)
+// The name of the grid drawn for a screen of the given pixel ratio, or
+// nothing when none is drawn for it.
+std::optional<String> NameAt(const String& name, double ratio)
 {
     if (ratio == 1.0)
         return name;
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "_%gX", ratio);
-    String named = name;
-    for (const char* c = suffix; *c; ++c)
-        named += *c == '.' ? u'_' : static_cast<char16_t>(*c);
-    return named;
+    for (const vcl::DrawnRatio& drawn : vcl::DrawnRatios)
+        if (drawn.ratio == ratio)
+            return name + String(drawn.suffix);
+    return std::nullopt;
 }
 
 } // namespace
@@ -80,7 +78,8 @@ private:
         // Drawn for this ratio where the program has them; otherwise the
         // ordinary ones, stretched.
         double drawnFor = ratio;
-        platform::Pixels grid = platform::Current().ReadPicture(NameAt(resource, ratio));
+        const std::optional<String> named = NameAt(resource, ratio);
+        platform::Pixels grid = named ? platform::Current().ReadPicture(*named) : platform::Pixels();
         if (grid.Empty()) {
             drawnFor = 1.0;
             grid = platform::Current().ReadPicture(resource);

@@ -1,12 +1,13 @@
-// Runs the layer's and the rules' tests built for the page in Debian's
-// headless Chromium: serves the web build on loopback (tools/serve.mjs), opens
-// kubro_tests.html, prints what the program prints and exits with its exit
-// code. The arguments after the build folder are the program's (gtest's
-// --gtest_filter=... and the like); the KUBRO_* variables of the environment
-// are its environment. The page's ratio is the runner's to change: the
+// Runs a test program of the layer built for the page (kubro_tests, the
+// layer's and the rules' tests; seam_tests, the seam's) in Debian's headless
+// Chromium: serves the web build on loopback (tools/serve.mjs), opens the
+// program's page, PROGRAM.html, prints what the program prints and exits with
+// its exit code. The arguments after the program's name are the program's
+// (gtest's --gtest_filter=... and the like); the KUBRO_* variables of the
+// environment are its environment. The page's ratio is the runner's to change: the
 // program asks for it (vcl/web/WebTesting.cpp) as a window moved to a screen
 // of another ratio.
-//   node tests/web/gtest.mjs BUILD_WEB [ARGUMENTS...]
+//   node tests/web/gtest.mjs BUILD_WEB PROGRAM [ARGUMENTS...]
 import {spawn} from 'node:child_process';
 import {dirname, join} from 'node:path';
 import {createInterface} from 'node:readline';
@@ -14,9 +15,9 @@ import {fileURLToPath} from 'node:url';
 
 import {chromium} from '@playwright/test';
 
-const [build, ...programArguments] = process.argv.slice(2);
-if (!build) {
-    console.error('usage: node gtest.mjs BUILD_WEB [ARGUMENTS...]');
+const [build, program, ...programArguments] = process.argv.slice(2);
+if (!build || !program) {
+    console.error('usage: node gtest.mjs BUILD_WEB PROGRAM [ARGUMENTS...]');
     process.exit(2);
 }
 // Room for the test windows side by side, also with the page zoomed to 300 %.
@@ -43,7 +44,7 @@ function addressOfTests(root) {
     for (const [name, value] of Object.entries(process.env))
         if (name.startsWith('KUBRO_'))
             query.append('env', `${name}=${value}`);
-    return `${root}kubro_tests.html?${query}`;
+    return `${root}${program}.html?${query}`;
 }
 
 async function run(page, root) {

@@ -1,10 +1,12 @@
-# The tests built for Windows, run under Wine: the layer's and the rules'
-# tests against the Win32 backend, and checks of the executable itself.
+# The Windows build's own tests, run under Wine beside the layer's and the
+# rules' (vcl/win32/Platform.cmake registers those): checks of the executable
+# itself, the backend's own tests, and the end-to-end tests playing the game.
 # Each program runs in the run's own Wine prefix (under the build folder) on
 # the run's own X server, which a fixture starts and ends; one at a time, as
 # they share the pointer and the screen.
-set(session ${PROJECT_BINARY_DIR}/wine)
+set(session ${KUBRO_WINE_SESSION})
 set(here ${CMAKE_CURRENT_LIST_DIR})
+string(JOIN ";" wine_environment ${KUBRO_WINE_ENVIRONMENT})
 
 # The executable: only Windows' own DLLs, and its resources as Windows
 # reads them.
@@ -12,7 +14,6 @@ add_test(NAME kubro_exe_imports_only_system_dlls
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:kubro> -P ${here}/CheckImports.cmake)
 set_tests_properties(kubro_exe_imports_only_system_dlls PROPERTIES LABELS wine)
 
-set(KUBRO_X_SESSION "" CACHE FILEPATH "kubro_x_session of a Linux build, which holds the tests' X server (empty: no tests under Wine)")
 if(NOT KUBRO_X_SESSION)
     message(STATUS "No tests under Wine: KUBRO_X_SESSION names no kubro_x_session of a Linux build")
     return()
@@ -21,16 +22,6 @@ add_test(NAME wine_session_start COMMAND ${here}/wine-session start ${session} $
 set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 180 LABELS wine)
 add_test(NAME wine_session_stop COMMAND ${here}/wine-session stop ${session})
 set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60 LABELS wine)
-
-# Real input through Wine's server is far slower than the offscreen
-# platform's: the random play makes fewer clicks here.
-set(KUBRO_WINE_STRESS_CLICKS 3000 CACHE STRING "Clicks of the random play under Wine")
-# Each test program runs whole, in one Wine process: starting one under Wine
-# costs more than most of its tests take.
-add_test(NAME kubro_tests COMMAND kubro_tests)
-set_tests_properties(kubro_tests PROPERTIES
-    LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 300
-    ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WINE_STRESS_CLICKS}")
 
 add_executable(kubro_exe_tests ${here}/test_executable.cpp)
 target_link_libraries(kubro_exe_tests PRIVATE GTest::gtest_main version)
@@ -60,7 +51,7 @@ if(KUBRO_E2E_TESTS)
     add_test(NAME e2e_under_wine COMMAND ${KUBRO_E2E_TESTS})
     set_tests_properties(e2e_under_wine PROPERTIES
         LABELS wine FIXTURES_REQUIRED wine RESOURCE_LOCK wine_screen TIMEOUT 600
-        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${PROJECT_BINARY_DIR};WINEPREFIX=${session}/prefix;WINEDEBUG=-all,warn+debugstr;WINEDLLOVERRIDES=mscoree,mshtml=")
+        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${PROJECT_BINARY_DIR};WINEPREFIX=${session}/prefix;${wine_environment}")
 
     # The release's zip of this build's program (tools/pack-release),
     # unpacked, and the program from it played: a walk and the deal after it.
@@ -74,5 +65,5 @@ if(KUBRO_E2E_TESTS)
     set_tests_properties(release_zip_plays PROPERTIES
         LABELS wine FIXTURES_REQUIRED "wine;release_zip" RESOURCE_LOCK wine_screen TIMEOUT 120
         FAIL_REGULAR_EXPRESSION "\\] 0 tests from"
-        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${release}/kubro-${PROJECT_VERSION}-windows-x86_64;WINEPREFIX=${session}/prefix;WINEDEBUG=-all,warn+debugstr;WINEDLLOVERRIDES=mscoree,mshtml=")
+        ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${release}/kubro-${PROJECT_VERSION}-windows-x86_64;WINEPREFIX=${session}/prefix;${wine_environment}")
 endif()

@@ -2,10 +2,9 @@
 # whose files are in the folder $1, and the prefix made on first use.
 session=$1
 export WINEPREFIX=$session/prefix
-# Quiet but for what the programs tell through OutputDebugString, and no
-# installers for .NET or the HTML engine.
-export WINEDEBUG=-all,warn+debugstr
-export WINEDLLOVERRIDES="mscoree,mshtml="
+set -a
+source "$(dirname "${BASH_SOURCE[0]}")/wine.env"
+set +a
 
 # The display of the run's own X server while it is up; never the user's.
 use_session_display() {

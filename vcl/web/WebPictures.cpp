@@ -1,8 +1,9 @@
-// Pictures from the table built into the program.
+// Pictures from the table built into the program, read a piece of work at a
+// time.
 #include "WebPictures.h"
 
 #include "WebPage.h"
-#include "vcl/shared/BitmapFile.h"
+#include "vcl/shared/EmbeddedPictures.h"
 
 namespace vcl::web {
 
@@ -11,10 +12,7 @@ platform::Pixels ReadPicture(const platform::Text& name)
     // The pictures are read as the start and the first repaint at a ratio
     // need them, each a piece of work of its own.
     page::GiveWayIfLong();
-    for (const Resource& resource : Resources())
-        if (name == resource.name)
-            return platform::ReadBitmapFile(resource.bytes, resource.size);
-    return {};
+    return platform::ReadEmbeddedPicture(name);
 }
 
 } // namespace vcl::web

@@ -1,0 +1,65 @@
+# Building on the web backend, a page built with Emscripten (the toolchain
+# and its environment are the "web" preset's): exceptions for the exception
+# box, Asyncify for the calls that block, the pictures built into the code,
+# the page's own files beside the program, and the tests run in a page of
+# Debian's Chromium. Included by the top-level CMakeLists.txt.
+
+# Asyncify lets the pause, nested message handling and the box block as on
+# the desktop. It is whole: a list of the functions that may block, made by
+# hand, breaks at other optimisation levels.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web)
+# A page's manifest asks for its icons at 192 and 512 as well.
+set(KUBRO_PLATFORM_ICON_SIDES 192 512)
+set(KUBRO_WEB_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/web)
+
+# The library TARGET holds each of the FILES under the name at the same place
+# in NAMES, in its code (vcl/shared/EmbeddedPictures.h).
+function(kubro_embed_pictures target)
+    kubro_embed_pictures_in_code(${ARGV})
+endfunction()
+
+# A program is its script and WebAssembly beside the page's files; the page
+# of each (web/) names it.
+function(kubro_platform_program target)
+endfunction()
+
+# A gtest program of the layer's tests in a page of its own (made from
+# tests/web/gtest.html beside the page's files, whose header face it uses),
+# run in Debian's headless Chromium by tests/web/gtest.mjs, whose exit is the
+# program's.
+function(kubro_platform_test_program target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+    # The exit is how the page learns the program's result. Asyncify goes
+    # over the whole program, googletest too, which makes the link slow: at
+    # -O2 it took 23 s of a core against 33 s at -O3; at -O1 5 s, but the
+    # program, twice as large, then took twice as long to run, which cost
+    # more than that.
+    target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -O2)
+    set(PROGRAM ${target})
+    configure_file(${KUBRO_WEB_TESTS_DIR}/gtest.html ${PROJECT_BINARY_DIR}/${target}.html @ONLY)
+    # The header's face comes with the page's site.
+    add_dependencies(${target} site)
+    find_program(KUBRO_NODE node REQUIRED)
+    add_test(NAME ${target} COMMAND ${KUBRO_NODE} ${KUBRO_WEB_TESTS_DIR}/gtest.mjs ${PROJECT_BINARY_DIR} ${target})
+    set_tests_properties(${target} PROPERTIES LABELS web TIMEOUT 600
+        ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WEB_STRESS_CLICKS}")
+endfunction()
+# The random play's clicks: a thousand take one to two seconds, and five
+# thousand play a few games to their end.
+set(KUBRO_WEB_STRESS_CLICKS 5000 CACHE STRING "Clicks of the random play in the page")
+
+# The page: its static files around the game's script and WebAssembly.
+macro(kubro_platform_delivery)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/web)
+endmacro()
+
+# The page played in the browser by tests/web (Playwright) is run by
+# tools/run-tests beside ctest; nothing more is registered here.
+macro(kubro_platform_tests)
+endmacro()
+
+# The empty canvas page the game's first paint is measured against.
+macro(kubro_platform_benchmarks)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/bench/web)
+endmacro()

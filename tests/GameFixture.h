@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Boards.h"
-#include "CloseButton.h"
 #include "Unit1.h"
 
 #include <vcl/TestHooks.h>

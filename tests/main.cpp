@@ -13,10 +13,7 @@ int main(int argc, char** argv)
         vcl::testing::TestPlatform platform(argc, argv);
         failed = RUN_ALL_TESTS();
     }
-#ifdef __EMSCRIPTEN__
-    // In a page, main has returned to the browser at its first wait: only the
-    // exit gets the result to the page.
+    // In a page the program has left main at its first wait, and only the
+    // exit hands its result on; elsewhere this is the same as returning.
     std::exit(failed);
-#endif
-    return failed;
 }

@@ -1,6 +1,5 @@
 // The platform layer under the game: ownership, forms and their events, the
 // application's boxes, clicks, text conversions.
-#include "CloseButton.h"
 
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
@@ -187,8 +186,8 @@ TEST_F(LayerTest, ExceptionsFromOnCreateAndOnDestroyAreShownAndTheWorkGoesOn)
 
 TEST_F(LayerTest, ACloseRequestOnlyAsksTheApplicationToEndAndNoClickGetsThroughAfterIt)
 {
-    if (!HasCloseButton)
-        GTEST_SKIP() << NoCloseButton;
+    if (!vcl::testing::HasCloseButton())
+        GTEST_SKIP() << vcl::testing::NoCloseButton;
     Application->CreateForm(Probe);
     Probe->Show();
     auto* label = dynamic_cast<TLabel*>(Probe->FindComponent(u"Label"));

@@ -93,7 +93,7 @@ protected:
             Release(cell, Below(300) - cell->Left(), Below(320) - cell->Top());
         } else if (pick < 92) {
             Click(Form->About);
-        } else if (duringTurn && pick < 93 && HasCloseButton) {
+        } else if (duringTurn && pick < 93 && vcl::testing::HasCloseButton()) {
             RequestClose(Form);
         } else {
             Click(RandomCell(true));

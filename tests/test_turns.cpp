@@ -320,8 +320,8 @@ protected:
 TEST_P(InterruptedTurnTest, ClicksDuringATurnAreDroppedAndTheTurnEndsAsIfNoneHadCome)
 {
     const Interruption& c = GetParam();
-    if (c.closeRequest && !HasCloseButton)
-        GTEST_SKIP() << NoCloseButton;
+    if (c.closeRequest && !vcl::testing::HasCloseButton())
+        GTEST_SKIP() << vcl::testing::NoCloseButton;
     Form->Show();
     SetBoard(Start);
     Draws = {0, 0, 0, 0, 1, 1}; // a deal, if there were one, would take these
@@ -390,8 +390,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TurnTest, ACloseRequestDuringALosingTurnStillShowsTheLossAndTheNewGame)
 {
-    if (!HasCloseButton)
-        GTEST_SKIP() << NoCloseButton;
+    if (!vcl::testing::HasCloseButton())
+        GTEST_SKIP() << vcl::testing::NoCloseButton;
     Form->Show();
     SetBoard(R"(
         1234512345 3451234512 5123451234 2345123451 4512345123

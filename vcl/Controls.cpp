@@ -111,9 +111,8 @@ public:
 
     void RatioChanged() override
     {
-        // Each control draws itself at the new ratio as it is painted.
-        if (platform::Window* window = FControl.Handle())
-            window->Invalidate({0, 0, window->ClientWidth(), window->ClientHeight()});
+        // The window repaints whole, and each control draws itself at the
+        // new ratio as it is painted.
     }
 
 private:

@@ -5,7 +5,10 @@
 
 #include "Platform.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vcl::platform::testing {
@@ -15,17 +18,38 @@ namespace vcl::platform::testing {
 // and one device pixel per pixel.
 std::unique_ptr<Platform> StartForTests(int& argc, char** argv);
 
+// What Start says, as the program calls it, where no display can be reached;
+// nothing where a platform always has one (a page). It must give no
+// platform.
+struct StartedWithoutDisplay {
+    bool platformGiven = false;
+    std::string said; // on the standard error
+};
+std::optional<StartedWithoutDisplay> StartWithoutDisplay(int argc, char** argv);
+
+// The platform's clock: the steady clock where time passes by itself, the
+// null platform's own.
+std::chrono::milliseconds Clock();
+
+// Whether the windows have a close button: a page's have none (closing its
+// tab ends the program with nothing of it run).
+bool HasCloseButton();
+
 // Puts the window on a screen of another ratio of device pixels per pixel
 // (or gives its screen that ratio), as the player moving it there would, and
 // handles what that brings until the window has that ratio.
 void MoveToScreenOfRatio(Window& window, double ratio);
 
-// Mouse input through the window system at a point of the client area.
+// Mouse input through the window system at a point of the client area, each
+// handled, with what it brings, before it returns.
 void Press(Window& window, int x, int y);
 void Release(Window& window, int x, int y);
 // Press, release, the second press as the system delivers a double-click,
 // release.
 void DoubleClick(Window& window, int x, int y);
+// A press and a release at the point, through the window system, left
+// waiting for the program's loop to handle them.
+void QueueClick(Window& window, int x, int y);
 // A close request, as the window manager's close button sends it.
 void RequestClose(Window& window);
 

@@ -109,6 +109,11 @@ void RequestClose(const TForm* form)
     platform::testing::RequestClose(*form->Handle());
 }
 
+bool HasCloseButton()
+{
+    return platform::testing::HasCloseButton();
+}
+
 void MoveToScreenOfRatio(const TForm* form, double ratio)
 {
     platform::testing::MoveToScreenOfRatio(*form->Handle(), ratio);

@@ -58,8 +58,12 @@ void Click(const TControl* control);
 // Two quick clicks: press, release, the double-click press, release.
 void DoubleClick(const TControl* control);
 
-// A close request, as the window manager's close button sends it.
+// A close request, as the window manager's close button sends it; only
+// where the windows have a close button (a page's have none: closing its tab
+// ends the program with nothing of it run).
 void RequestClose(const TForm* form);
+bool HasCloseButton();
+inline constexpr const char* NoCloseButton = "the platform's windows have no close button";
 // The form's window on a screen of another ratio of device pixels per
 // pixel, as the player moving it there would put it.
 void MoveToScreenOfRatio(const TForm* form, double ratio);

@@ -4,12 +4,6 @@
 #include "NullFonts.h"
 
 namespace vcl::null {
-namespace {
-
-// What a height of 0 stands for: a form's font given no height has -11.
-constexpr int DefaultHeight = -11;
-
-} // namespace
 
 platform::Area Face::Ink(int x, int top) const
 {
@@ -19,7 +13,7 @@ platform::Area Face::Ink(int x, int top) const
 
 Face FaceOf(const platform::FontSpec& font)
 {
-    const int height = font.height != 0 ? font.height : DefaultHeight;
+    const int height = font.height != 0 ? font.height : platform::DefaultFontHeight;
     Face face{};
     if (height < 0) {
         // The characters' height.

@@ -6,6 +6,7 @@
 
 #include "NullPlatform.h"
 #include "NullWindow.h"
+#include "vcl/shared/CapturedStandardError.h"
 
 namespace vcl::platform::testing {
 namespace {
@@ -45,6 +46,24 @@ std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
     return std::make_unique<null::NullPlatform>(argc > 0 ? argv[0] : "tests");
 }
 
+std::optional<StartedWithoutDisplay> StartWithoutDisplay(int argc, char** argv)
+{
+    // The null platform never has one.
+    CapturedStandardError error;
+    const bool given = Start(argc, argv) != nullptr;
+    return StartedWithoutDisplay{given, error.Text()};
+}
+
+std::chrono::milliseconds Clock()
+{
+    return std::chrono::milliseconds(Null().Now());
+}
+
+bool HasCloseButton()
+{
+    return true;
+}
+
 void MoveToScreenOfRatio(Window& window, double ratio)
 {
     Native(window).MoveToRatio(ratio);
@@ -67,6 +86,12 @@ void DoubleClick(Window& window, int x, int y)
     Mouse(window, null::Input::Kind::Release, x, y);
     Mouse(window, null::Input::Kind::DoubleClick, x, y);
     Mouse(window, null::Input::Kind::Release, x, y);
+}
+
+void QueueClick(Window& window, int x, int y)
+{
+    for (const auto kind : {null::Input::Kind::Move, null::Input::Kind::Press, null::Input::Kind::Release})
+        Null().Queue({kind, &Native(window), x, y});
 }
 
 void RequestClose(Window& window)

@@ -13,6 +13,7 @@
 #include <future>
 #include <map>
 #include <thread>
+#include <tuple>
 
 namespace vcl::qt {
 namespace {
@@ -72,15 +73,36 @@ QFont ToQFont(const platform::FontSpec& font)
 {
     FinishReadingFonts();
     QFont result(Decide(ToQString(font.family)));
-    result.setPixelSize(font.height < 0 ? -font.height : (font.height > 0 ? font.height : 11));
     result.setBold(font.bold);
+    const int height = font.height != 0 ? font.height : platform::DefaultFontHeight;
+    if (height < 0) {
+        // The characters' height is the toolkit's pixel size.
+        result.setPixelSize(-height);
+        return result;
+    }
+    // The whole line's: the largest characters whose line fits in it,
+    // found once for each font.
+    static std::map<std::tuple<QString, int, bool>, int> fitting;
+    const auto key = std::make_tuple(result.family(), height, font.bold);
+    auto found = fitting.find(key);
+    if (found == fitting.end()) {
+        int size = height;
+        for (; size > 1; --size) {
+            result.setPixelSize(size);
+            if (QFontMetrics(result).height() <= height)
+                break;
+        }
+        found = fitting.emplace(key, size).first;
+    }
+    result.setPixelSize(found->second);
     return result;
 }
 
 platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font)
 {
     const QFontMetrics metrics(ToQFont(font));
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    // A line of a positive height is as high as that.
+    return {metrics.horizontalAdvance(ToQString(text)), font.height > 0 ? font.height : metrics.height()};
 }
 
 } // namespace vcl::qt

@@ -7,8 +7,10 @@
 #include "QtFonts.h"
 #include "QtPlatform.h"
 #include "QtWindow.h"
+#include "vcl/shared/CapturedStandardError.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QStyle>
@@ -20,7 +22,9 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace vcl::platform::testing {
 namespace {
@@ -33,6 +37,16 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 {
     if (!message.startsWith(QStringLiteral("This plugin does not support")))
         StandardMessages(type, context, message);
+}
+
+// Closes the tool tip at once: the toolkit's own hiding takes its time, and
+// a tip still going would be read as the next one.
+void HideToolTipNow()
+{
+    QToolTip::hideText();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QStringLiteral("qtooltip_label"))
+            widget->hide();
 }
 
 qt::QtWindow& Widget(Window& window)
@@ -49,16 +63,17 @@ QWindow* Handle(Window& window)
 
 std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
 {
-    // Two screens side by side: the primary one, where windows open, at one
-    // device pixel per pixel, and one at 200 % for the tests of a window
-    // moved to another ratio. The platform adds them in the order of their
-    // names, and the first added is the primary one.
+    // Screens side by side: the primary one, where windows open, at one
+    // device pixel per pixel, and others at 200 % and 150 % for the tests of
+    // a window moved to another ratio. The platform adds them in the order
+    // of their names, and the first added is the primary one.
     QTemporaryFile screens;
     if (!screens.open())
         throw std::runtime_error("cannot write the offscreen platform's screens");
     screens.write(R"({"screens": [
         {"name": "1, at 100 %", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1},
-        {"name": "2, at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2}]})");
+        {"name": "2, at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2},
+        {"name": "3, at 150 %", "x": 2048, "y": 0, "width": 1024, "height": 768, "dpr": 1.5}]})");
     screens.close();
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName().toStdString()).c_str(), 1);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
@@ -68,6 +83,52 @@ std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
     auto started = std::make_unique<qt::QtPlatform>(argc > 0 ? argv[0] : "tests");
     qt::InstallFontSubstitutes();
     return started;
+}
+
+std::optional<StartedWithoutDisplay> StartWithoutDisplay(int argc, char** argv)
+{
+    // A session with neither kind of display, and no platform of the
+    // player's choosing; the tests' own is given back after.
+    struct Unset {
+        const char* name;
+        std::optional<std::string> value;
+    } saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}};
+    for (Unset& variable : saved) {
+        if (const char* value = std::getenv(variable.name))
+            variable.value = value;
+        unsetenv(variable.name);
+    }
+    StartedWithoutDisplay started;
+    {
+        CapturedStandardError error;
+        started.platformGiven = Start(argc, argv) != nullptr;
+        started.said = error.Text();
+    }
+    for (const Unset& variable : saved)
+        if (variable.value)
+            setenv(variable.name, variable.value->c_str(), 1);
+    return started;
+}
+
+std::chrono::milliseconds Clock()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool HasCloseButton()
+{
+    return true;
+}
+
+void QueueClick(Window& window, int x, int y)
+{
+    // Queued as the toolkit queues the window system's input, for its loop.
+    QWindow* handle = Handle(window);
+    const QPointF at(x, y), global = handle->mapToGlobal(QPoint(x, y));
+    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
 }
 
 void Press(Window& window, int x, int y)
@@ -118,11 +179,12 @@ Pixels Grab(Window& window, const Area& area)
 Text HintShown(Window& window, int x, int y)
 {
     QWidget& widget = Widget(window);
+    HideToolTipNow();
     const QPoint local(x, y);
     QHelpEvent event(QEvent::ToolTip, local, widget.mapToGlobal(local));
     QApplication::sendEvent(&widget, &event);
     const Text text = QToolTip::isVisible() ? qt::FromQString(QToolTip::text()) : Text();
-    QToolTip::hideText();
+    HideToolTipNow();
     return text;
 }
 
@@ -132,7 +194,7 @@ Text HintComing(Window&)
     const int delay = QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
     const bool shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, delay + 1000);
     const Text text = shown ? qt::FromQString(QToolTip::text()) : Text();
-    QToolTip::hideText();
+    HideToolTipNow();
     return text;
 }
 

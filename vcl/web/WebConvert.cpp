@@ -2,8 +2,19 @@
 #include "WebConvert.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace vcl::web {
+namespace {
+
+const std::pair<platform::BoxIcon, const char*> IconNames[] = {
+    {platform::BoxIcon::None, ""},
+    {platform::BoxIcon::Stop, "stop"},
+    {platform::BoxIcon::Question, "question"},
+    {platform::BoxIcon::Information, "information"},
+};
+
+} // namespace
 
 std::string Utf8(const platform::Text& text)
 {
@@ -39,6 +50,32 @@ std::string CssColour(platform::Colour colour)
     char css[8];
     std::snprintf(css, sizeof css, "#%02X%02X%02X", colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
     return css;
+}
+
+std::string IconName(platform::BoxIcon icon)
+{
+    for (const auto& [known, name] : IconNames)
+        if (known == icon)
+            return name;
+    return "";
+}
+
+platform::BoxIcon IconNamed(const std::string& name)
+{
+    for (const auto& [icon, known] : IconNames)
+        if (name == known)
+            return icon;
+    return platform::BoxIcon::None;
+}
+
+std::string CssAlign(platform::Align align)
+{
+    switch (align) {
+    case platform::Align::Left: return "left";
+    case platform::Align::Centre: return "center";
+    case platform::Align::Right: return "right";
+    }
+    return "left";
 }
 
 } // namespace vcl::web

@@ -1,5 +1,6 @@
 // Conversions between the seam's plain types and what the page's script
-// takes: text as UTF-8, colours as CSS writes them.
+// takes: text as UTF-8, colours as CSS writes them, and the names the page
+// knows a box's icon and a line's alignment by.
 #pragma once
 
 #include "vcl/Platform.h"
@@ -12,5 +13,13 @@ std::string Utf8(const platform::Text& text);
 
 // A colour as CSS writes it, #RRGGBB.
 std::string CssColour(platform::Colour colour);
+
+// A box's icon by the name the page's script knows it by ("" for none), and
+// back.
+std::string IconName(platform::BoxIcon icon);
+platform::BoxIcon IconNamed(const std::string& name);
+
+// An alignment across a box as CSS's text-align names it.
+std::string CssAlign(platform::Align align);
 
 } // namespace vcl::web

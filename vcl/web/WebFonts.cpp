@@ -26,10 +26,17 @@ std::string CssFamily(const platform::Text& family)
     return quoted + "', sans-serif";
 }
 
+int CssHeight(const platform::FontSpec& font)
+{
+    return font.height != 0 ? font.height : platform::DefaultFontHeight;
+}
+
 platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font)
 {
-    const page::Extent extent = page::Measure(Utf8(text), CssFamily(font.family), font.height, font.bold);
-    return {extent.width, extent.height};
+    const int height = CssHeight(font);
+    const page::Extent extent = page::Measure(Utf8(text), CssFamily(font.family), height, font.bold);
+    // A line of a positive height is as high as that.
+    return {extent.width, height > 0 ? height : extent.height};
 }
 
 } // namespace vcl::web

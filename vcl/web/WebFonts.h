@@ -13,6 +13,11 @@ namespace vcl::web {
 // family itself otherwise, with the browser's sans-serif behind either.
 std::string CssFamily(const platform::Text& family);
 
+// The font's height as the page's script takes it: negative for the
+// characters', positive for the line's, never the 0 that stands for the
+// default.
+int CssHeight(const platform::FontSpec& font);
+
 // One line of text: its advance and the font's line height.
 platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font);
 

@@ -44,9 +44,11 @@ EM_JS(double, vcl_ratio, (), { return Vcl.ratio; });
 
 EM_JS(double, vcl_follow_ratio, (), { return Vcl.followRatio(); });
 
-EM_JS(void, vcl_open, (int window, int width, int height, const char* background), {
-    Vcl.openCanvas(window, width, height, UTF8ToString(background));
+EM_JS(void, vcl_open, (int window, int width, int height, int deviceWidth, int deviceHeight, const char* background), {
+    Vcl.openCanvas(window, width, height, deviceWidth, deviceHeight, UTF8ToString(background));
 });
+
+EM_JS(void, vcl_size, (int window, int width, int height), { Vcl.sizeCanvas(window, width, height); });
 
 EM_JS(void, vcl_close, (int window), {
     var canvas = Vcl.canvases.get(window);
@@ -113,7 +115,7 @@ EM_JS(void, vcl_put, (int window, int x, int y, int width, int height, const uns
 });
 
 EM_JS(void, vcl_text, (int window, const char* text, const char* family, int height, int bold, const char* colour,
-                       int left, int top, int right, int bottom, int align), {
+                       int left, int top, int right, int bottom, const char* alignment), {
     var shown = UTF8ToString(text), face = UTF8ToString(family);
     var metrics = Vcl.measure(shown, face, height, bold);
     var context = Vcl.context(window);
@@ -125,8 +127,9 @@ EM_JS(void, vcl_text, (int window, const char* text, const char* family, int hei
     context.font = Vcl.font(face, metrics.size, bold);
     context.fillStyle = UTF8ToString(colour);
     context.textBaseline = 'alphabetic';
-    context.textAlign = align < 0 ? 'left' : align > 0 ? 'right' : 'center';
-    var x = align < 0 ? left : align > 0 ? right : (left + right) / 2;
+    var align = UTF8ToString(alignment);
+    context.textAlign = align;
+    var x = align === 'left' ? left : align === 'right' ? right : (left + right) / 2;
     context.fillText(shown, x, top + metrics.ascent);
     context.restore();
 });
@@ -137,8 +140,8 @@ EM_JS(void, vcl_measure, (const char* text, const char* family, int height, int 
     HEAP32[(out >> 2) + 1] = Math.ceil(metrics.height);
 });
 
-EM_ASYNC_JS(void, vcl_box, (const char* text, const char* caption, int icon), {
-    await Vcl.showBox(UTF8ToString(text), UTF8ToString(caption), icon);
+EM_ASYNC_JS(void, vcl_box, (const char* text, const char* caption, const char* icon), {
+    await Vcl.showBox(UTF8ToString(text), UTF8ToString(caption), UTF8ToString(icon));
 });
 
 } // namespace
@@ -193,9 +196,14 @@ double FollowRatio()
     return vcl_follow_ratio();
 }
 
-void OpenCanvas(int window, int width, int height, const std::string& background)
+void OpenCanvas(int window, int width, int height, int deviceWidth, int deviceHeight, const std::string& background)
 {
-    vcl_open(window, width, height, background.c_str());
+    vcl_open(window, width, height, deviceWidth, deviceHeight, background.c_str());
+}
+
+void SizeCanvas(int window, int width, int height)
+{
+    vcl_size(window, width, height);
 }
 
 void CloseCanvas(int window)
@@ -240,9 +248,10 @@ void PutPixels(int window, int x, int y, int width, int height, const unsigned* 
 }
 
 void FillText(int window, const std::string& text, const std::string& family, int height, bool bold,
-              const std::string& colour, int left, int top, int right, int bottom, int align)
+              const std::string& colour, int left, int top, int right, int bottom, const std::string& align)
 {
-    vcl_text(window, text.c_str(), family.c_str(), height, bold, colour.c_str(), left, top, right, bottom, align);
+    vcl_text(window, text.c_str(), family.c_str(), height, bold, colour.c_str(), left, top, right, bottom,
+             align.c_str());
 }
 
 Extent Measure(const std::string& text, const std::string& family, int height, bool bold)
@@ -252,9 +261,9 @@ Extent Measure(const std::string& text, const std::string& family, int height, b
     return {out[0], out[1]};
 }
 
-void ShowBox(const std::string& text, const std::string& caption, int icon)
+void ShowBox(const std::string& text, const std::string& caption, const std::string& icon)
 {
-    vcl_box(text.c_str(), caption.c_str(), icon);
+    vcl_box(text.c_str(), caption.c_str(), icon.c_str());
     SliceBegins();
 }
 

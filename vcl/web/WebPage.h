@@ -34,13 +34,15 @@ void GiveWayIfLong();
 // the page's own, or, where the page shows its windows larger (a touch
 // screen), the ratio of pictures drawn for about as many device pixels.
 double DevicePixelRatio();
-// Takes the ratio the page calls for now, sizes every canvas for it (which
-// clears them) and returns it. An event of kind Ratio says it has changed.
+// Takes the ratio the page calls for now and returns it; each canvas is then
+// sized for it. An event of kind Ratio says it has changed.
 double FollowRatio();
 
-// Canvases of width x height pixels (device pixels at the ratio followed
-// last) on a background, hidden until shown.
-void OpenCanvas(int window, int width, int height, const std::string& background);
+// Canvases of width x height pixels, of deviceWidth x deviceHeight device
+// pixels at the ratio followed last, on a background, hidden until shown.
+void OpenCanvas(int window, int width, int height, int deviceWidth, int deviceHeight, const std::string& background);
+// A canvas given its device pixels at another ratio, cleared.
+void SizeCanvas(int window, int deviceWidth, int deviceHeight);
 void CloseCanvas(int window);
 void ShowCanvas(int window, bool shown, const std::string& title);
 void SetHand(int window, bool hand);
@@ -56,17 +58,17 @@ void EndPaint(int window);
 // Opaque 0xFFRRGGBB pixels put down where they fall inside the clip.
 void PutPixels(int window, int x, int y, int width, int height, const unsigned* rgb, int clipLeft, int clipTop,
                int clipRight, int clipBottom);
-// One line of text at the top of a box given in pixels: align -1, 0, 1 for
-// left, centre, right.
+// One line of text at the top of a box given in pixels, aligned as CSS's
+// text-align names it.
 void FillText(int window, const std::string& text, const std::string& family, int height, bool bold,
-              const std::string& colour, int left, int top, int right, int bottom, int align);
+              const std::string& colour, int left, int top, int right, int bottom, const std::string& align);
 
 struct Extent {
     int width = 0, height = 0;
 };
 Extent Measure(const std::string& text, const std::string& family, int height, bool bold);
 
-// Icon: 0 none, 1 stop, 2 question, 3 information. Returns once it is closed.
-void ShowBox(const std::string& text, const std::string& caption, int icon);
+// The icon by its name (WebConvert.h). Returns once it is closed.
+void ShowBox(const std::string& text, const std::string& caption, const std::string& icon);
 
 } // namespace vcl::web::page

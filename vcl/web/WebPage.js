@@ -118,21 +118,22 @@ var Vcl = {
             Vcl.push({kind: Vcl.Kind.Ratio, window: 0, x: 0, y: 0});
     },
 
-    // The canvases in device pixels at the ratio the page calls for now.
+    // Takes the ratio the page calls for now, and shows the canvases at the
+    // scale it calls for; the program sizes each canvas for the ratio.
     followRatio: function() {
         Vcl.images.clear();
         Vcl.scale = Vcl.scaleNow();
         Vcl.ratio = Vcl.ratioNow();
-        Vcl.canvases.forEach(function(canvas) {
-            Vcl.sizeCanvas(canvas);
-            Vcl.showAtScale(canvas);
-        });
+        Vcl.canvases.forEach(Vcl.showAtScale);
         return Vcl.ratio;
     },
 
-    sizeCanvas: function(canvas) {
-        canvas.width = canvas.vclBack.width = Math.round(canvas.vclWidth * Vcl.ratio);
-        canvas.height = canvas.vclBack.height = Math.round(canvas.vclHeight * Vcl.ratio);
+    // A canvas of so many device pixels, as the program counts them; sizing
+    // clears it.
+    sizeCanvas: function(id, width, height) {
+        var canvas = Vcl.canvases.get(id);
+        canvas.width = canvas.vclBack.width = width;
+        canvas.height = canvas.vclBack.height = height;
     },
 
     showAtScale: function(canvas) {
@@ -140,13 +141,14 @@ var Vcl = {
         canvas.style.height = canvas.vclHeight * Vcl.scale + 'px';
     },
 
-    openCanvas: function(id, width, height, background) {
+    openCanvas: function(id, width, height, deviceWidth, deviceHeight, background) {
         var canvas = document.createElement('canvas');
         // What is being repainted is drawn here, and put on the canvas whole.
         canvas.vclBack = document.createElement('canvas');
         canvas.vclWidth = width;
         canvas.vclHeight = height;
-        Vcl.sizeCanvas(canvas);
+        canvas.width = canvas.vclBack.width = deviceWidth;
+        canvas.height = canvas.vclBack.height = deviceHeight;
         Vcl.showAtScale(canvas);
         canvas.style.background = background;
         canvas.hidden = true;
@@ -270,10 +272,11 @@ var Vcl = {
                 height: metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent};
     },
 
+    // The boxes' icons by the names the program gives them (WebConvert.cpp).
     icons: {
-        1: {label: 'Ошибка', colour: '#d32f2f', mark: '<path d="M11 11l10 10M21 11l-10 10" stroke="#fff" stroke-width="3" stroke-linecap="round"/>'},
-        2: {label: 'Вопрос', colour: '#1e63c4', mark: '<text x="16" y="23" font-size="19" font-weight="bold" text-anchor="middle" fill="#fff" font-family="sans-serif">?</text>'},
-        3: {label: 'Сведения', colour: '#1e63c4', mark: '<text x="16" y="24" font-size="20" font-weight="bold" text-anchor="middle" fill="#fff" font-family="serif">i</text>'},
+        stop: {label: 'Ошибка', colour: '#d32f2f', mark: '<path d="M11 11l10 10M21 11l-10 10" stroke="#fff" stroke-width="3" stroke-linecap="round"/>'},
+        question: {label: 'Вопрос', colour: '#1e63c4', mark: '<text x="16" y="23" font-size="19" font-weight="bold" text-anchor="middle" fill="#fff" font-family="sans-serif">?</text>'},
+        information: {label: 'Сведения', colour: '#1e63c4', mark: '<text x="16" y="24" font-size="20" font-weight="bold" text-anchor="middle" fill="#fff" font-family="serif">i</text>'},
     },
 
     // A modal box with one OK button; resolves once it is closed by OK,

@@ -31,9 +31,8 @@ void WebPainter::PaintPixels(int x, int y, int width, int height, const std::uin
 void WebPainter::PaintText(const platform::Area& box, const platform::Text& text, const platform::FontSpec& font,
                            platform::Colour colour, platform::Align align)
 {
-    const int across = align == platform::Align::Left ? -1 : align == platform::Align::Right ? 1 : 0;
-    page::FillText(FWindow, Utf8(text), CssFamily(font.family), font.height, font.bold, CssColour(colour), box.left,
-                   box.top, box.right, box.bottom, across);
+    page::FillText(FWindow, Utf8(text), CssFamily(font.family), CssHeight(font), font.bold, CssColour(colour), box.left,
+                   box.top, box.right, box.bottom, CssAlign(align));
 }
 
 platform::Area WebPainter::Device(const platform::Area& area) const

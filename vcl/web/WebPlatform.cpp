@@ -113,18 +113,11 @@ void WebPlatform::Pause(unsigned milliseconds)
 
 void WebPlatform::ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon)
 {
-    int shown = 0;
-    switch (icon) {
-    case platform::BoxIcon::Stop: shown = 1; break;
-    case platform::BoxIcon::Question: shown = 2; break;
-    case platform::BoxIcon::Information: shown = 3; break;
-    case platform::BoxIcon::None: break;
-    }
     // What the windows have to show is painted before the box opens, as a
     // desktop's box loop paints the windows behind it.
     while (PaintOne()) {
     }
-    page::ShowBox(Utf8(text), Utf8(caption), shown);
+    page::ShowBox(Utf8(text), Utf8(caption), IconName(icon));
 }
 
 platform::TextSize WebPlatform::MeasureText(const platform::Text& text, const platform::FontSpec& font)

@@ -5,21 +5,28 @@
 // can give the page (tests/web/gtest.mjs). The page's half is WebTesting.js.
 #include "vcl/PlatformTesting.h"
 
+#include "WebConvert.h"
 #include "WebPlatform.h"
 #include "WebWindow.h"
 
 #include <emscripten.h>
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace vcl::platform::testing {
 namespace {
 
-enum class Mouse { Move = 0, Press = 1, Release = 2 };
+// What the mouse does, by the names of the pointer events it makes.
+constexpr const char* MouseMove = "move";
+constexpr const char* MouseDown = "down";
+constexpr const char* MouseUp = "up";
 
-EM_JS(void, vcl_testing_input, (int window, int x, int y, int what, int count), {
-    VclTesting.input(window, x, y, what, count);
+EM_JS(void, vcl_testing_input, (int window, int x, int y, const char* what, int count), {
+    VclTesting.input(window, x, y, UTF8ToString(what), count);
 });
 
 EM_JS(int, vcl_testing_hint_length, (), { return VclTesting.hint().length; });
@@ -40,10 +47,15 @@ EM_ASYNC_JS(int, vcl_testing_ask_ratio, (double ratio), {
 
 EM_JS(void, vcl_testing_watch_boxes, (), { VclTesting.watchBoxes(function() { _vcl_testing_box_opened(); }); });
 EM_JS(void, vcl_testing_unwatch_boxes, (), { VclTesting.unwatchBoxes(); });
-EM_JS(int, vcl_testing_box_part_length, (int part), { return VclTesting.boxPart(part).length; });
-EM_JS(void, vcl_testing_box_part, (int part, char16_t* out), { VclTesting.copy(VclTesting.boxPart(part), out); });
+// A part of the open box: "caption", "text", "button" (the index-th), "icon"
+// (its name).
+EM_JS(int, vcl_testing_box_part_length, (const char* part, int index), {
+    return VclTesting.boxPart(UTF8ToString(part), index).length;
+});
+EM_JS(void, vcl_testing_box_part, (const char* part, int index, char16_t* out), {
+    VclTesting.copy(VclTesting.boxPart(UTF8ToString(part), index), out);
+});
 EM_JS(int, vcl_testing_box_buttons, (), { return VclTesting.boxButtons(); });
-EM_JS(int, vcl_testing_box_icon, (), { return VclTesting.boxIcon(); });
 EM_JS(int, vcl_testing_box_modal, (), { return VclTesting.boxModal(); });
 
 web::WebWindow& Native(Window& window)
@@ -51,10 +63,16 @@ web::WebWindow& Native(Window& window)
     return dynamic_cast<web::WebWindow&>(window);
 }
 
-// The input, then what it brings handled, as the program's loop would.
-void Input(Window& window, int x, int y, Mouse what, int count = 1)
+// The input as the browser makes it, left for the program's loop.
+void Queue(Window& window, int x, int y, const char* what, int count = 1)
 {
-    vcl_testing_input(Native(window).Id(), x, y, static_cast<int>(what), count);
+    vcl_testing_input(Native(window).Id(), x, y, what, count);
+}
+
+// The input, then what it brings handled, as the program's loop would.
+void Input(Window& window, int x, int y, const char* what, int count = 1)
+{
+    Queue(window, x, y, what, count);
     Current().HandleWaitingMessages();
 }
 
@@ -65,10 +83,10 @@ Text HintUnderPointer()
     return hint;
 }
 
-Text BoxPart(int part)
+Text BoxPart(const char* part, int index = 0)
 {
-    Text text(static_cast<std::size_t>(vcl_testing_box_part_length(part)), u'\0');
-    vcl_testing_box_part(part, text.data());
+    Text text(static_cast<std::size_t>(vcl_testing_box_part_length(part, index)), u'\0');
+    vcl_testing_box_part(part, index, text.data());
     return text;
 }
 
@@ -89,23 +107,45 @@ std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
     return started;
 }
 
+std::optional<StartedWithoutDisplay> StartWithoutDisplay(int, char**)
+{
+    // A page always has its document to show windows in.
+    return std::nullopt;
+}
+
+std::chrono::milliseconds Clock()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool HasCloseButton()
+{
+    return false;
+}
+
 void Press(Window& window, int x, int y)
 {
-    Input(window, x, y, Mouse::Press);
+    Input(window, x, y, MouseDown);
 }
 
 void Release(Window& window, int x, int y)
 {
-    Input(window, x, y, Mouse::Release);
+    Input(window, x, y, MouseUp);
 }
 
 void DoubleClick(Window& window, int x, int y)
 {
-    Input(window, x, y, Mouse::Press);
-    Input(window, x, y, Mouse::Release);
+    Input(window, x, y, MouseDown);
+    Input(window, x, y, MouseUp);
     // The second click of a run: the browser counts it in the events' detail.
-    Input(window, x, y, Mouse::Press, 2);
-    Input(window, x, y, Mouse::Release, 2);
+    Input(window, x, y, MouseDown, 2);
+    Input(window, x, y, MouseUp, 2);
+}
+
+void QueueClick(Window& window, int x, int y)
+{
+    Queue(window, x, y, MouseDown);
+    Queue(window, x, y, MouseUp);
 }
 
 void RequestClose(Window&)
@@ -140,7 +180,7 @@ Pixels Grab(Window& window, const Area& area)
 
 Text HintShown(Window& window, int x, int y)
 {
-    Input(window, x, y, Mouse::Move, 0);
+    Input(window, x, y, MouseMove, 0);
     return HintComing(window);
 }
 
@@ -153,7 +193,7 @@ Text HintComing(Window&)
 
 Pointer PointerShown(Window& window, int x, int y)
 {
-    Input(window, x, y, Mouse::Move, 0);
+    Input(window, x, y, MouseMove, 0);
     return vcl_testing_hand() ? Pointer::Hand : Pointer::Arrow;
 }
 
@@ -183,17 +223,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vcl_testing_box_opened()
 {
     using namespace vcl::platform;
     testing::Box seen;
-    seen.caption = testing::BoxPart(0);
-    seen.text = testing::BoxPart(1);
+    seen.caption = testing::BoxPart("caption");
+    seen.text = testing::BoxPart("text");
     for (int i = 0; i < testing::vcl_testing_box_buttons(); ++i)
-        seen.buttons.push_back(testing::BoxPart(2 + i));
-    // The page's numbers, as the backend gives them (see WebPlatform::ShowBox).
-    switch (testing::vcl_testing_box_icon()) {
-    case 1: seen.icon = BoxIcon::Stop; break;
-    case 2: seen.icon = BoxIcon::Question; break;
-    case 3: seen.icon = BoxIcon::Information; break;
-    default: seen.icon = BoxIcon::None; break;
-    }
+        seen.buttons.push_back(testing::BoxPart("button", i));
+    const Text icon = testing::BoxPart("icon");
+    seen.icon = vcl::web::IconNamed(std::string(icon.begin(), icon.end()));
     seen.modal = testing::vcl_testing_box_modal() != 0;
     if (testing::Watching && *testing::Watching)
         (*testing::Watching)(seen);

@@ -36,18 +36,19 @@ var VclTesting = {
         return event;
     },
 
-    // A mouse's left button moved (0), pressed (1) or released (2) at a point
-    // of a window, as the pointer events and the mouse events the browser
-    // makes of it; count is the press's number in a run of quick clicks.
+    // A mouse's left button moved ('move'), pressed ('down') or released
+    // ('up') at a point of a window, as the pointer events and the mouse
+    // events the browser makes of it; count is the press's number in a run
+    // of quick clicks.
     input: function(id, x, y, what, count) {
         var to = VclTesting.point(id, x, y), from = VclTesting.pointer;
         var there = from && from.x === to.x && from.y === to.y;
         // The mouse gets there first; to move to where it is, it comes from
         // beside it, so that the page sees it arrive.
-        if (what !== 0 && !there)
-            VclTesting.input(id, x, y, 0, 0);
-        if (what === 0 && there)
-            VclTesting.input(id, x > 0 ? x - 1 : x + 1, y, 0, 0);
+        if (what !== 'move' && !there)
+            VclTesting.input(id, x, y, 'move', 0);
+        if (what === 'move' && there)
+            VclTesting.input(id, x > 0 ? x - 1 : x + 1, y, 'move', 0);
         VclTesting.pointer = to;
         var target = VclTesting.under();
         if (!target)
@@ -55,19 +56,18 @@ var VclTesting = {
         var at = VclTesting.pointer;
         var place = {bubbles: true, cancelable: true, composed: true, view: window, clientX: at.x, clientY: at.y,
                      screenX: at.x + window.screenX, screenY: at.y + window.screenY,
-                     buttons: what === 1 || (what === 0 && VclTesting.pressed) ? 1 : 0};
-        var names = ['move', 'down', 'up'];
-        var pointer = Object.assign({button: what === 0 ? -1 : 0, pointerId: 1, pointerType: 'mouse', isPrimary: true},
-                                    place);
-        var cancelled = VclTesting.fire(target, 'pointer' + names[what], pointer, true).defaultPrevented;
-        if (what === 1)
+                     buttons: what === 'down' || (what === 'move' && VclTesting.pressed) ? 1 : 0};
+        var pointer = Object.assign({button: what === 'move' ? -1 : 0, pointerId: 1, pointerType: 'mouse',
+                                     isPrimary: true}, place);
+        var cancelled = VclTesting.fire(target, 'pointer' + what, pointer, true).defaultPrevented;
+        if (what === 'down')
             VclTesting.noMouseEvents = cancelled;
-        var mouse = Object.assign({button: 0, detail: what === 0 ? 0 : count}, place);
+        var mouse = Object.assign({button: 0, detail: what === 'move' ? 0 : count}, place);
         if (!VclTesting.noMouseEvents)
-            VclTesting.fire(target, 'mouse' + names[what], mouse, false);
-        if (what === 1)
+            VclTesting.fire(target, 'mouse' + what, mouse, false);
+        if (what === 'down')
             VclTesting.pressed = target;
-        if (what === 2) {
+        if (what === 'up') {
             // A click where the press and the release met the same element.
             if (VclTesting.pressed === target)
                 VclTesting.fire(target, 'click', mouse, false);
@@ -139,29 +139,26 @@ var VclTesting = {
         VclTesting.observer = null;
     },
 
-    // What the box says: 0 its caption (its accessible name), 1 its text,
-    // 2 and on its buttons.
-    boxPart: function(part) {
+    // What the box says: its caption (its accessible name), its text, its
+    // index-th button, or its icon's name (see Vcl.icons; '' for none, or
+    // one the page does not know), read from the meaning it shows.
+    boxPart: function(part, index) {
         var box = VclTesting.box;
-        if (part === 0)
+        if (part === 'caption')
             return document.getElementById(box.getAttribute('aria-labelledby')).textContent;
-        if (part === 1)
+        if (part === 'text')
             return box.querySelector('.text').textContent;
-        return box.querySelectorAll('button')[part - 2].textContent.trim();
+        if (part === 'button')
+            return box.querySelectorAll('button')[index].textContent.trim();
+        var icon = box.querySelector('.icon');
+        for (var name in Vcl.icons)
+            if (icon && Vcl.icons[name].label === icon.getAttribute('aria-label'))
+                return name;
+        return '';
     },
 
     boxButtons: function() {
         return VclTesting.box.querySelectorAll('button').length;
-    },
-
-    // The box's icon by the page's number for it (see Vcl.icons), read from
-    // the meaning it shows; 0 for none, or one the page does not know.
-    boxIcon: function() {
-        var icon = VclTesting.box.querySelector('.icon');
-        for (var number in Vcl.icons)
-            if (icon && Vcl.icons[number].label === icon.getAttribute('aria-label'))
-                return Number(number);
-        return 0;
     },
 
     // Shown modally, with no window of the program in the pointer's reach.

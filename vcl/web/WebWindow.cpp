@@ -28,7 +28,9 @@ WebWindow::WebWindow(WebPlatform& platform, int id, const platform::WindowStyle&
                      platform::WindowListener& listener)
     : FPlatform(platform), FId(id), FStyle(style), FListener(listener)
 {
-    page::OpenCanvas(FId, FStyle.clientWidth, FStyle.clientHeight, CssColour(FStyle.background));
+    const double ratio = FPlatform.Ratio();
+    page::OpenCanvas(FId, FStyle.clientWidth, FStyle.clientHeight, platform::DevicePixel(FStyle.clientWidth, ratio),
+                     platform::DevicePixel(FStyle.clientHeight, ratio), CssColour(FStyle.background));
     FPlatform.Opened(*this);
 }
 
@@ -81,7 +83,12 @@ double WebWindow::PixelRatio() const
 
 void WebWindow::RatioChanged()
 {
+    const double ratio = FPlatform.Ratio();
+    page::SizeCanvas(FId, platform::DevicePixel(FStyle.clientWidth, ratio),
+                     platform::DevicePixel(FStyle.clientHeight, ratio));
     FListener.RatioChanged();
+    // Sizing cleared the canvas.
+    Invalidate({0, 0, FStyle.clientWidth, FStyle.clientHeight});
 }
 
 bool WebWindow::PaintInvalid()

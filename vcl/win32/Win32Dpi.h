@@ -9,24 +9,19 @@ namespace vcl::win32 {
 
 constexpr int LayerDpi = 96;
 
-// From the layer's pixels to a window's device pixels and back.
+// From the layer's pixels to a window's device pixels and back, as the seam
+// rounds them.
 struct Scale {
     int dpi = LayerDpi;
 
-    // Where the layer's pixel starts, rounded to the nearest device pixel;
-    // it ends where the next one starts.
-    int ToDevice(int layer) const { return FloorDivide(2LL * layer * dpi + LayerDpi, 2LL * LayerDpi); }
+    double Ratio() const { return static_cast<double>(dpi) / LayerDpi; }
+    // Where the layer's pixel starts; it ends where the next one starts.
+    int ToDevice(int layer) const { return platform::DevicePixel(layer, Ratio()); }
     // The layer's pixel that the device pixel is part of.
-    int ToLayer(int device) const { return FloorDivide(LayerDpi * (2LL * device + 1) - 1, 2LL * dpi); }
+    int ToLayer(int device) const { return platform::PixelAt(device, Ratio()); }
     RECT ToDevice(const platform::Area& area) const
     {
         return {ToDevice(area.left), ToDevice(area.top), ToDevice(area.right), ToDevice(area.bottom)};
-    }
-
-private:
-    static int FloorDivide(long long dividend, long long divisor)
-    {
-        return static_cast<int>(dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor));
     }
 };
 

@@ -56,8 +56,8 @@ HFONT Win32Fonts::Get(const platform::FontSpec& spec, int dpi)
         return made->second.get();
     LOGFONTW font{};
     // GDI reads the height as the layer does: negative for the characters
-    // alone, positive for the whole cell.
-    font.lfHeight = MulDiv(spec.height, dpi, LayerDpi);
+    // alone, positive for the whole cell; but its 0 is a default of its own.
+    font.lfHeight = MulDiv(spec.height != 0 ? spec.height : platform::DefaultFontHeight, dpi, LayerDpi);
     font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
@@ -76,7 +76,8 @@ platform::TextSize Win32Fonts::Measure(const platform::Text& text, const platfor
     GetTextExtentPoint32W(FScreenKind, Wide(text), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(FScreenKind, &metrics);
-    return {LayerCovering(extent.cx, FDpi), LayerCovering(metrics.tmHeight, FDpi)};
+    // A line of a positive height is as high as that.
+    return {LayerCovering(extent.cx, FDpi), font.height > 0 ? font.height : LayerCovering(metrics.tmHeight, FDpi)};
 }
 
 } // namespace vcl::win32

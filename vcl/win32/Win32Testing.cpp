@@ -12,7 +12,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -58,10 +61,9 @@ bool MouseInputWaiting()
 // time after the one before, so that only DoubleClick makes double-clicks.
 DWORD InputTime = GetTickCount();
 
-// One mouse event at a point of the screen, as the mouse would make it; it
-// goes to the window under the pointer, ours, and is handled before this
-// returns.
-void Send(DWORD flags, POINT screen)
+// A mouse event at a point of the screen, as the mouse would make it, at
+// the input's own time.
+INPUT MouseInput(DWORD flags, POINT screen)
 {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
@@ -73,6 +75,14 @@ void Send(DWORD flags, POINT screen)
     input.mi.dy = static_cast<LONG>((static_cast<long long>(screen.y - top) * 65536 + height - 1) / height);
     input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
     input.mi.time = InputTime;
+    return input;
+}
+
+// One mouse event at a point of the screen; it goes to the window under the
+// pointer, ours, and is handled before this returns.
+void Send(DWORD flags, POINT screen)
+{
+    INPUT input = MouseInput(flags, screen);
     SendInput(1, &input, sizeof(input));
     // The system may queue it a little later; then it is handled.
     const ULONGLONG until = GetTickCount64() + 200;
@@ -132,6 +142,39 @@ std::unique_ptr<Platform> StartForTests(int&, char**)
     if (!started->Ready())
         return nullptr;
     return started;
+}
+
+std::optional<StartedWithoutDisplay> StartWithoutDisplay(int, char**)
+{
+    // Windows always has its desktop to show windows on.
+    return std::nullopt;
+}
+
+std::chrono::milliseconds Clock()
+{
+    return std::chrono::milliseconds(GetTickCount64());
+}
+
+bool HasCloseButton()
+{
+    return true;
+}
+
+void QueueClick(Window& window, int x, int y)
+{
+    // The press takes the pointer there: nothing is handled before it.
+    const POINT at = ScreenPoint(Native(window), x, y);
+    InputTime += GetDoubleClickTime() + 1;
+    INPUT inputs[2] = {MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)};
+    // Both go into the thread's queue together, and wait there.
+    SendInput(2, inputs, sizeof(INPUT));
+    const ULONGLONG until = GetTickCount64() + 5000;
+    while (HIWORD(GetQueueStatus(QS_MOUSEBUTTON)) == 0) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= until)
+            throw std::runtime_error("the click did not reach the thread's queue within 5 s");
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_MOUSEBUTTON, MWMO_INPUTAVAILABLE);
+    }
 }
 
 void Press(Window& window, int x, int y)

@@ -169,7 +169,7 @@ void Win32Window::Invalidate(const platform::Area& area)
 
 double Win32Window::PixelRatio() const
 {
-    return static_cast<double>(FScale.dpi) / LayerDpi;
+    return FScale.Ratio();
 }
 
 void Win32Window::SetBigIcon(HICON icon)
@@ -347,6 +347,8 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
         FHint.clear();
         FHintArea = {};
         FListener.RatioChanged();
+        // Everything is drawn anew at the new density.
+        InvalidateRect(window, nullptr, FALSE);
         return 0;
     }
     default:

@@ -1,0 +1,104 @@
+// The seam tests' window and its logging listener.
+#include "Probe.h"
+
+namespace seam {
+
+std::ostream& operator<<(std::ostream& out, const Click& click)
+{
+    static const char* const names[] = {"paint", "press", "release", "double-click", "close", "ratio"};
+    return out << names[static_cast<int>(click.kind)] << " at " << click.x << "," << click.y;
+}
+
+void Probe::Paint(platform::Painter& painter, const Area& dirty)
+{
+    Log.push_back({Reported::Kind::Paint, dirty, 0, 0, Ratio()});
+    if (Draw)
+        Draw(painter, dirty);
+}
+
+void Probe::Pressed(int x, int y)
+{
+    Log.push_back({Reported::Kind::Pressed, {}, x, y, Ratio()});
+    if (OnPress)
+        OnPress(x, y);
+}
+
+platform::Pointer Probe::PointerAt(int x, int y) const
+{
+    return Hand.Contains(x, y) ? platform::Pointer::Hand : platform::Pointer::Arrow;
+}
+
+Text Probe::HintAt(int x, int y, Area& area) const
+{
+    if (!HintArea.Contains(x, y))
+        return {};
+    area = HintArea;
+    return Hint;
+}
+
+std::vector<Click> Probe::Clicks() const
+{
+    std::vector<Click> clicks;
+    for (const Reported& reported : Log)
+        if (reported.kind == Reported::Kind::Pressed || reported.kind == Reported::Kind::Released
+            || reported.kind == Reported::Kind::DoubleClicked)
+            clicks.push_back({reported.kind, reported.x, reported.y});
+    return clicks;
+}
+
+std::vector<Area> Probe::Painted(std::size_t from) const
+{
+    std::vector<Area> areas;
+    for (std::size_t i = from; i < Log.size(); ++i)
+        if (Log[i].kind == Reported::Kind::Paint)
+            areas.push_back(Log[i].area);
+    return areas;
+}
+
+bool Cover(const std::vector<Area>& areas, const Area& whole)
+{
+    for (int y = whole.top; y < whole.bottom; ++y)
+        for (int x = whole.left; x < whole.right; ++x) {
+            bool covered = false;
+            for (const Area& area : areas)
+                covered = covered || area.Contains(x, y);
+            if (!covered)
+                return false;
+        }
+    return true;
+}
+
+void SeamTest::SetUp()
+{
+    platform::WindowStyle style;
+    style.caption = u"Проба";
+    style.clientWidth = Width;
+    style.clientHeight = Height;
+    style.resizable = false;
+    style.maximizeBox = false;
+    style.centred = true;
+    style.background = Background;
+    Window = platform::Current().OpenWindow(style, Listener);
+    Listener.Window = Window.get();
+}
+
+void SeamTest::TearDown()
+{
+    Window.reset();
+    // What the window's going leaves to handle.
+    platform::Current().HandleWaitingMessages();
+}
+
+void SeamTest::Show()
+{
+    Window->Show();
+    platform::Current().HandleWaitingMessages();
+    Listener.Log.clear();
+}
+
+platform::Pixels Shot(platform::Window& window, const Area& area)
+{
+    return platform::testing::Grab(window, area);
+}
+
+} // namespace seam

@@ -246,19 +246,39 @@ TEST_F(BitmapTest, APartCopiedOntoItselfIsTakenAsItWasInEveryDirection)
     }
 }
 
-TEST_F(BitmapTest, PixelsWrittenOneByOneAreStretchedToAnotherRatio)
+TEST_F(BitmapTest, PixelsWrittenOneByOneAreStretchedToAnotherRatioAndAreThemselvesBackAtTheirs)
 {
-    TBitmap bitmap;
-    bitmap.SetSize(2, 1);
-    bitmap.ScanLine(0)[0] = PixelOf(clRed);
-    bitmap.ScanLine(0)[1] = PixelOf(clNavy);
-    bitmap.SetPixelRatio(2);
-    const Picture doubled = PictureOf(bitmap);
-    ASSERT_EQ(doubled.Width, 4);
-    ASSERT_EQ(doubled.Height, 2);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(doubled.At(x, y), x < 2 ? clRed : clNavy) << x << "," << y;
+    // A bitmap of two pixels, red and navy, written at 1 and taken through
+    // the ratios of a row; what it shows then, r and n for each device pixel.
+    const struct {
+        std::vector<double> through;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{2}, {"rrnn", "rrnn"}},
+        {{1.5}, {"rrn", "rrn"}},
+        {{2, 1}, {"rn"}},
+        {{1.5, 1}, {"rn"}},
+        {{1.75, 1}, {"rn"}},
+        {{1.5, 3, 1.25, 1}, {"rn"}},
+    };
+    for (const auto& c : cases) {
+        std::string route = "1";
+        for (const double ratio : c.through)
+            route += " to " + std::to_string(ratio);
+        SCOPED_TRACE(route);
+        TBitmap bitmap;
+        bitmap.SetSize(2, 1);
+        bitmap.ScanLine(0)[0] = PixelOf(clRed);
+        bitmap.ScanLine(0)[1] = PixelOf(clNavy);
+        for (const double ratio : c.through)
+            bitmap.SetPixelRatio(ratio);
+        const Picture shown = PictureOf(bitmap);
+        std::vector<std::string> rows(static_cast<std::size_t>(shown.Height));
+        for (int y = 0; y < shown.Height; ++y)
+            for (int x = 0; x < shown.Width; ++x)
+                rows[static_cast<std::size_t>(y)] += shown.At(x, y) == clRed ? 'r' : shown.At(x, y) == clNavy ? 'n' : '?';
+        EXPECT_EQ(rows, c.shown);
+    }
 }
 
 } // namespace

@@ -81,20 +81,16 @@ void TBitmap::SetPixelRatio(double ratio)
     ratio = ratio > 0 ? ratio : 1.0;
     if (ratio == FPixelRatio)
         return;
-    const int width = DevicePixel(FWidth, ratio), height = DevicePixel(FHeight, ratio);
-    if (FRecipe) {
-        // Drawn again when next asked for.
-        FPixels = nullptr;
-        FWritable = nullptr;
-    } else {
-        auto stretched =
-            std::make_shared<PixelBuffer>(graphics::Stretched({Pixels(), FPixelWidth, FPixelHeight}, width, height));
-        FWritable = stretched.get();
-        FPixels = std::move(stretched);
-    }
+    // Pixels kept alone become the base they are drawn from at any ratio,
+    // at their own: back at it they are themselves again.
+    if (!FRecipe)
+        FRecipe = graphics::Based(FWidth, FHeight, graphics::PixelsBase{FPixels, FPixelRatio});
+    // Drawn again when next asked for.
+    FPixels = nullptr;
+    FWritable = nullptr;
     FPixelRatio = ratio;
-    FPixelWidth = width;
-    FPixelHeight = height;
+    FPixelWidth = DevicePixel(FWidth, ratio);
+    FPixelHeight = DevicePixel(FHeight, ratio);
 }
 
 std::uint32_t* TBitmap::ScanLine(int y)

@@ -98,8 +98,9 @@ private:
 // a picture of a list, whose pixels it shares with every bitmap showing that
 // picture at that ratio) and the few drawings on it since. A copy of a whole
 // bitmap onto another shares both. Past a few drawings, or once its pixels
-// are written through ScanLine, it keeps its pixels alone, and at another
-// ratio they are stretched pixel by pixel.
+// are written through ScanLine, it keeps its pixels alone; taken to another
+// ratio, it keeps them as its base at their own, stretched pixel by pixel at
+// any other and the same again back at theirs.
 class TBitmap {
 public:
     // At one device pixel per pixel.

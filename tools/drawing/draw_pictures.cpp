@@ -14,6 +14,7 @@
 #include "BitmapFile.h"
 #include "IconFile.h"
 #include "Pictures.h"
+#include "vcl/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,8 +114,7 @@ int main(int argc, char** argv)
     // A cell of 30 pixels covers its pixels' device pixels, rounded as the
     // game rounds them: 38 at 1.25, 45 at 1.5.
     for (const QString& ratio : ratios)
-        ok = ok
-             && Save(Strip(static_cast<int>(DesignSide * ratio.toDouble() + 0.5)), out, "pictures@" + ratio + "x");
+        ok = ok && Save(Strip(vcl::platform::DevicePixel(DesignSide, ratio.toDouble())), out, "pictures@" + ratio + "x");
     for (int side : themeSides)
         ok = ok && WriteThemeIcon(out, side);
     if (!ok) {

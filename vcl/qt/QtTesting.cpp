@@ -99,12 +99,15 @@ void RequestClose(Window& window)
 void MoveToScreenOfRatio(Window& window, double ratio)
 {
     QWidget& widget = Widget(window);
+    // A window keeps its size in pixels on the other screen; Qt 6.8 gives it
+    // the ratio first and its size back after.
+    const QSize size = widget.size();
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->devicePixelRatio() == ratio && screen != widget.screen()) {
             widget.move(screen->geometry().topLeft() + QPoint(50, 50));
             break;
         }
-    if (!QTest::qWaitFor([&] { return widget.devicePixelRatioF() == ratio; }))
+    if (!QTest::qWaitFor([&] { return widget.devicePixelRatioF() == ratio && widget.size() == size; }))
         throw std::runtime_error("the window did not take the screen's ratio");
 }
 

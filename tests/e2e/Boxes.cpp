@@ -73,9 +73,11 @@ int TextLines(const Shot& box)
     bool inLine = false;
     for (int y = 0; y < box.height - ButtonRows; ++y) {
         bool dark = false;
+        // Text is black to grey; the icon, which may reach past its columns
+        // (Qt 6.8 sets it further in than 6.4), is coloured.
         for (int x = IconColumns; x < box.width - 4 && !dark; ++x) {
             const Rgb c = box.At(x, y);
-            dark = c.r + c.g + c.b < 3 * 100;
+            dark = c.r + c.g + c.b < 3 * 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) <= 60;
         }
         if (dark && !inLine)
             ++lines;

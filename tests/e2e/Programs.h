@@ -54,7 +54,13 @@ inline void EndWine()
 inline std::vector<std::string> ProgramCommand(const std::string& name, const std::vector<std::string>& arguments = {})
 {
     static const std::map<std::string, std::string> built{
+#ifdef KUBRO_INSTALLED_EXE
+        // The package's program unpacked, or, once apt has installed the
+        // package, where it put it.
+        {"kubro", Environment("KUBRO_PACKAGE_INSTALLED").empty() ? KUBRO_EXE : KUBRO_INSTALLED_EXE},
+#else
         {"kubro", KUBRO_EXE},
+#endif
 #ifdef KUBRO_THROWS_EXCEPTION_EXE
         {"kubro_throws_exception", KUBRO_THROWS_EXCEPTION_EXE},
         {"kubro_throws_other", KUBRO_THROWS_OTHER_EXE},

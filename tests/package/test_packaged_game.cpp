@@ -1,6 +1,7 @@
-// The program as the Debian package holds it, unpacked rather than
-// installed, started on an X server of the test's own: its window opens at
-// its size with the first deal, and it ends with status 0 on a close request.
+// The program as the Debian package holds it, unpacked (or installed by apt,
+// with KUBRO_PACKAGE_INSTALLED set), started on an X server of the test's
+// own: its window opens at its size with the first deal, and it ends with
+// status 0 on a close request.
 #include "GameWindow.h"
 
 #include <gtest/gtest.h>

@@ -113,10 +113,33 @@ protected:
     }
 };
 
+// Takes a frame back to its fixed size when the compositor has made it
+// another. weston 14 asks for smaller sizes than a window's smallest while
+// the player drags with its binding for resizing, and Qt 6.8 takes them
+// where 6.4 kept the window within the sizes it declares. Can go when the
+// toolkit the program runs on keeps to those sizes itself.
+class SizeKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto& frame = static_cast<QWidget&>(*watched);
+            const QSize fixed = frame.minimumSize();
+            if (fixed == frame.maximumSize() && frame.size() != fixed)
+                QMetaObject::invokeMethod(&frame, [&frame, fixed] { frame.resize(fixed); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 // The border and the title bar around the client, at the client's size.
 void Frame(QWidget& frame, QWidget& client, bool minimizeBox)
 {
     frame.installEventFilter(new BorderPainter(&frame));
+    frame.installEventFilter(new SizeKeeper(&frame));
     auto* layout = new QVBoxLayout(&frame);
     layout->setContentsMargins(Border, Border, Border, Border);
     layout->setSpacing(0);

@@ -66,17 +66,21 @@ std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
     // Screens side by side: the primary one, where windows open, at one
     // device pixel per pixel, and others at 200 % and 150 % for the tests of
     // a window moved to another ratio. The platform adds them in the order
-    // of their names, and the first added is the primary one.
+    // of their names, and the first added is the primary one. Each ratio is
+    // the toolkit's scale factor for that screen, as a desktop sets it: the
+    // offscreen platform's own ratio of a screen ("dpr") reached its windows
+    // in Qt 6.4, but in 6.8 only the screen has it and its windows stay at 1.
     QTemporaryFile screens;
     if (!screens.open())
         throw std::runtime_error("cannot write the offscreen platform's screens");
     screens.write(R"({"screens": [
-        {"name": "1, at 100 %", "x": 0, "y": 0, "width": 1024, "height": 768, "dpr": 1},
-        {"name": "2, at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768, "dpr": 2},
-        {"name": "3, at 150 %", "x": 2048, "y": 0, "width": 1024, "height": 768, "dpr": 1.5}]})");
+        {"name": "1, at 100 %", "x": 0, "y": 0, "width": 1024, "height": 768},
+        {"name": "2, at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768},
+        {"name": "3, at 150 %", "x": 2048, "y": 0, "width": 1024, "height": 768}]})");
     screens.close();
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName().toStdString()).c_str(), 1);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "1", 1);
+    setenv("QT_SCREEN_SCALE_FACTORS", "1, at 100 %=1;2, at 200 %=2;3, at 150 %=1.5", 1);
     setenv("QT_FONT_DPI", "96", 1);
     unsetenv("QT_SCALE_FACTOR");
     StandardMessages = qInstallMessageHandler(QuietMessages);
@@ -156,12 +160,15 @@ void RequestClose(Window& window)
 void MoveToScreenOfRatio(Window& window, double ratio)
 {
     QWidget& widget = Widget(window);
+    // A window keeps its size in pixels on the other screen; Qt 6.8 gives it
+    // the ratio first and its size back after.
+    const QSize size = widget.size();
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->devicePixelRatio() == ratio && screen != widget.screen()) {
             widget.move(screen->geometry().topLeft() + QPoint(50, 50));
             break;
         }
-    if (!QTest::qWaitFor([&] { return widget.devicePixelRatioF() == ratio; }))
+    if (!QTest::qWaitFor([&] { return widget.devicePixelRatioF() == ratio && widget.size() == size; }))
         throw std::runtime_error("the window did not take the screen's ratio");
 }
 

@@ -43,3 +43,7 @@ end_stages() {
 }
 trap end_stages EXIT
 
+# The random play's clicks and deals come from this seed, so that a run's
+# outcome does not depend on chance; run by hand without it, the random play
+# draws a seed and prints it.
+export KUBRO_STRESS_SEED=${KUBRO_STRESS_SEED:-20261215}

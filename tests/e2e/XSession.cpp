@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -182,10 +183,23 @@ XSession::XSession(int width, int height, bool windowManager) : FEarlier(LatestS
                      std::to_string(width) + "x" + std::to_string(height) + "x24"},
                     "", fds[1]);
     close(fds[1]);
+    // Xvfb names its display once it listens, or closes the pipe as it
+    // fails; a loaded machine may keep it a while.
     std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    for (char c = 0; c != '\n';) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd named{fds[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&named, 1, static_cast<int>(left.count())) <= 0) {
+            close(fds[0]);
+            Stop(FServer);
+            throw std::runtime_error("Xvfb named no display within 30 s");
+        }
+        if (read(fds[0], &c, 1) != 1)
+            break;
+        if (c != '\n')
+            number += c;
+    }
     close(fds[0]);
     if (number.empty())
         throw std::runtime_error("Xvfb did not start");

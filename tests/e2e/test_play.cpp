@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <functional>
 #include <set>
@@ -268,9 +267,12 @@ TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
     const std::size_t held = step(ReadBoard(X.Capture(Win)));
     EXPECT_LT(held, move.route.size()) << "the walk ended before the box came";
     std::size_t furthest = held;
-    const auto watched = std::chrono::steady_clock::now() + 600ms;
-    while (std::chrono::steady_clock::now() < watched)
-        furthest = std::max(furthest, step(ReadBoard(X.Capture(Win))));
+    X.WaitFor(
+        [&] {
+            furthest = std::max(furthest, step(ReadBoard(X.Capture(Win))));
+            return false;
+        },
+        600ms);
     EXPECT_LE(furthest, held + 1) << "the walk went on behind the box";
 
     ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";

@@ -52,10 +52,11 @@ TEST(Soak, ThousandsOfRealClicksIncludingDuringWalksAndAtTheLoss)
             continue;
         }
         if (const auto loss = x.FindWindow("Ай ай ай . . .", 0ms)) {
-            // Clicks on the board while the box is open, then a player's
-            // moment before Return.
+            // A click on the board while the box is open. It goes to the
+            // window manager first, which may give the window the keyboard:
+            // where the keyboard is for Return is seen once it has caught up.
             click(CellX(below(10)), CellY(below(10)));
-            std::this_thread::sleep_for(50ms);
+            ASSERT_TRUE(x.WindowManagerCaughtUp(5s)) << "the window manager does not answer, seed " << seed;
             ASSERT_TRUE(PressReturnIn(x, *loss)) << "seed " << seed;
             ASSERT_TRUE(x.WaitFor([&] { return !x.WindowExists("Ай ай ай . . ."); }, 5s));
             ++losses;

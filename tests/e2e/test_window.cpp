@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -155,9 +156,13 @@ TEST_F(WindowTest, TheAboutBoxSaysWhoMadeTheGameInTheMiddleAndBlocksTheBoardAndC
     // on the ball after that: the game has taken them in once it frames the
     // ball, and had any of them reached it, the ball would lose the frame
     // the first click gave it, a second box would stand in the way, or the
-    // game would be gone.
-    X.ClickAt(Win, CellX(ball.col), CellY(ball.row));
-    X.ClickAt(Win, QuestionX, QuestionY);
+    // game would be gone. A press goes to the window manager first, which
+    // may give the window clicked the keyboard: where the keyboard is for
+    // Return is seen once it has caught up.
+    for (const auto& [x, y] : {std::pair{CellX(ball.col), CellY(ball.row)}, std::pair{QuestionX, QuestionY}}) {
+        X.ClickAt(Win, x, y);
+        ASSERT_TRUE(X.WindowManagerCaughtUp(5s)) << "the window manager does not answer";
+    }
     X.RequestClose(Win);
     ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
     EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s)) << "the box stayed open";

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -72,8 +73,24 @@ protected:
         X.MovePointer(client.x + QuestionX, client.y + QuestionY);
         if (!X.WaitFor([&] { return X.CurrentCursor().pixels != arrow.pixels; }, 5s))
             return false;
+        Hand = X.CurrentCursor().pixels;
         X.MoveWindow(Win, 0, 0);
         return X.WaitFor([&] { return X.FrameRect(Win).x == 0 && X.FrameRect(Win).y == 0; }, 5s);
+    }
+
+    // Whether the game has taken in whatever came to it before this call:
+    // it answers the pointer's moves that follow, which nothing else paints,
+    // the hand going over the score and coming back over "?" (the hand that
+    // MoveAside saw). False when it does not answer.
+    bool AnswersThePointer()
+    {
+        using namespace std::chrono_literals;
+        const Rect client = X.ClientRect(Win);
+        X.MovePointer(client.x + 60, client.y + 8);
+        if (!X.WaitFor([&] { return X.CurrentCursor().pixels != Hand; }, 5s))
+            return false;
+        X.MovePointer(client.x + QuestionX, client.y + QuestionY);
+        return X.WaitFor([&] { return X.CurrentCursor().pixels == Hand; }, 5s);
     }
 
     void CloseAndExpectExitZero()
@@ -89,6 +106,8 @@ protected:
     XSession X;
     pid_t Pid = -1;
     Window Win = 0;
+    // The pointer over "?", once MoveAside has seen it.
+    std::vector<unsigned long> Hand;
 };
 
 } // namespace e2e

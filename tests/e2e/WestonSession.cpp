@@ -137,6 +137,7 @@ void WestonSession::ClickAt(int x, int y)
     if (x == FPointerX && y == FPointerY)
         PointTo(x > 0 ? x - 1 : x + 1, y);
     PointTo(x, y);
+    // A hand's pace, as XSession::ClickAt.
     std::this_thread::sleep_for(5ms);
     FHost.Press();
     std::this_thread::sleep_for(5ms);

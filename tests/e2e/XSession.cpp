@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -182,10 +183,23 @@ XSession::XSession(int width, int height, bool windowManager) : FEarlier(LatestS
                      std::to_string(width) + "x" + std::to_string(height) + "x24"},
                     "", fds[1]);
     close(fds[1]);
+    // Xvfb names its display once it listens, or closes the pipe as it
+    // fails; a loaded machine may keep it a while.
     std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    for (char c = 0; c != '\n';) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd named{fds[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&named, 1, static_cast<int>(left.count())) <= 0) {
+            close(fds[0]);
+            Stop(FServer);
+            throw std::runtime_error("Xvfb named no display within 30 s");
+        }
+        if (read(fds[0], &c, 1) != 1)
+            break;
+        if (c != '\n')
+            number += c;
+    }
     close(fds[0]);
     if (number.empty())
         throw std::runtime_error("Xvfb did not start");
@@ -586,6 +600,8 @@ void XSession::ClickAt(Window window, int x, int y)
 {
     const Rect r = ClientRect(window);
     MovePointer(r.x + x, r.y + y);
+    // A hand's pace: the pointer comes to rest before the press, and the
+    // button is down a moment.
     std::this_thread::sleep_for(5ms);
     Press();
     std::this_thread::sleep_for(5ms);
@@ -596,6 +612,7 @@ void XSession::DoubleClickAt(Window window, int x, int y)
 {
     const Rect r = ClientRect(window);
     MovePointer(r.x + x, r.y + y);
+    // A quick hand's pace, well within any double-click time.
     std::this_thread::sleep_for(5ms);
     for (int i = 0; i < 2; ++i) {
         Press();
@@ -610,6 +627,7 @@ void XSession::Key(const std::string& keysym)
     const KeyCode code = XKeysymToKeycode(FDisplay, XStringToKeysym(keysym.c_str()));
     XTestFakeKeyEvent(FDisplay, code, True, CurrentTime);
     Sync();
+    // A hand's pace: the key is down a moment.
     std::this_thread::sleep_for(10ms);
     XTestFakeKeyEvent(FDisplay, code, False, CurrentTime);
     Sync();
@@ -620,6 +638,25 @@ void XSession::HoldKey(const std::string& keysym, bool down)
     XTestFakeKeyEvent(FDisplay, XKeysymToKeycode(FDisplay, XStringToKeysym(keysym.c_str())), down ? True : False,
                       CurrentTime);
     Sync();
+}
+
+bool XSession::WindowManagerCaughtUp(std::chrono::milliseconds timeout)
+{
+    // A window of ours that is never shown, whose frame's extents the window
+    // manager is asked for as a program asks before it maps a window.
+    const Window probe = XCreateSimpleWindow(FDisplay, DefaultRootWindow(FDisplay), 0, 0, 1, 1, 0, 0, 0);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = probe;
+    event.xclient.message_type = XInternAtom(FDisplay, "_NET_REQUEST_FRAME_EXTENTS", False);
+    event.xclient.format = 32;
+    XSendEvent(FDisplay, DefaultRootWindow(FDisplay), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    Sync();
+    const bool answered = WaitFor([&] { return FrameExtents(probe).size() == 4; }, timeout);
+    XDestroyWindow(FDisplay, probe);
+    Sync();
+    return answered;
 }
 
 Window XSession::ActiveWindow()

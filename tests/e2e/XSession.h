@@ -126,6 +126,12 @@ public:
     // to an early request of the program's looks like once it comes.
     void AnswerWithSize(Window window, int width, int height);
 
+    // Whether the window manager has taken in whatever came to it before this
+    // call, the requests of the programs before it among them: it answers a
+    // request for a frame's size in turn. False when it gives no answer in
+    // the time.
+    bool WindowManagerCaughtUp(std::chrono::milliseconds timeout);
+
     // The window the window manager says is active.
     Window ActiveWindow();
     // Whether the keyboard's input goes to the window or one inside it.

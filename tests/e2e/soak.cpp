@@ -34,6 +34,10 @@ TEST(Soak, ThousandsOfRealClicksIncludingDuringWalksAndAtTheLoss)
     ASSERT_TRUE(found);
     const Window win = *found;
     long events = 0, moves = 0, losses = 0, during = 0;
+    // A game of random moves is lost within a few dozen; a game that goes on
+    // and on has stopped dealing.
+    constexpr long MostMovesInAGame = 400;
+    long movesSinceLoss = 0;
     const auto click = [&](int px, int py) {
         x.ClickAt(win, px, py);
         events += 3; // motion, press, release
@@ -48,12 +52,15 @@ TEST(Soak, ThousandsOfRealClicksIncludingDuringWalksAndAtTheLoss)
             continue;
         }
         if (const auto loss = x.FindWindow("Ай ай ай . . .", 0ms)) {
-            // Clicks on the board while the box is open.
+            // A click on the board while the box is open. It goes to the
+            // window manager first, which may give the window the keyboard:
+            // where the keyboard is for Return is seen once it has caught up.
             click(CellX(below(10)), CellY(below(10)));
-            std::this_thread::sleep_for(50ms);
+            ASSERT_TRUE(x.WindowManagerCaughtUp(5s)) << "the window manager does not answer, seed " << seed;
             ASSERT_TRUE(PressReturnIn(x, *loss)) << "seed " << seed;
             ASSERT_TRUE(x.WaitFor([&] { return !x.WindowExists("Ай ай ай . . ."); }, 5s));
             ++losses;
+            movesSinceLoss = 0;
             const BoardCells fresh = ReadBoard(WaitForStill(x, win, 150ms, 5s));
             EXPECT_EQ(CountBalls(fresh), 3) << "seed " << seed << "\n" << BoardText(fresh);
             EXPECT_EQ(CountFrames(x.Capture(win)), 0) << "a click got through the box, seed " << seed;
@@ -82,7 +89,9 @@ TEST(Soak, ThousandsOfRealClicksIncludingDuringWalksAndAtTheLoss)
             << "seed " << seed;
         click(CellX(move->to.col), CellY(move->to.row));
         ++moves;
-        // Clicks while the ball walks and runs vanish.
+        ASSERT_LT(++movesSinceLoss, MostMovesInAGame) << "no loss in " << MostMovesInAGame << " moves, seed " << seed;
+        // Clicks while the ball walks and runs vanish, at moments of the
+        // turn the seed chooses.
         const int extra = below(4);
         for (int i = 0; i < extra; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10 + below(40)));

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <set>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -147,6 +147,9 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     int moves = 0;
     bool lost = false;
     int freeBeforeTheMove = 100;
+    // A game of such near moves is lost in about forty (in three thousand
+    // played so, none went past 43): four hundred would mean that the game
+    // had stopped dealing, not bad luck.
     while (!lost && moves < 400) {
         // A move onto a board with three free cells or fewer is followed by
         // a deal that fills it, unless the move completes a run. While the
@@ -202,21 +205,27 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     EXPECT_GT(seen, 20) << "the box hides the board";
 
     // The box in the middle of the screen, with its icon and one line; a
-    // close request while it is open goes nowhere.
+    // close request while it is open goes nowhere. Return, which closes the
+    // box, comes after the request: once the new game shows, the game has
+    // taken in both.
     ExpectCentredBox(X, *box);
     const Shot shown = PaintedBox(X, *box);
     EXPECT_TRUE(ShowsIcon(shown)) << "no icon in the box";
     EXPECT_EQ(TextLines(shown), 1);
     X.RequestClose(Win);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";
-    EXPECT_TRUE(X.WindowExists(LossTitle));
-
     ASSERT_TRUE(PressReturnIn(X, *box)) << "the box never took the keyboard";
     ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists(LossTitle); }, 5s));
     EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 5s)) << "the main window is not active again";
-    const Shot fresh = WaitForStill(X, Win, 200ms, 5s);
-    EXPECT_EQ(CountBalls(ReadBoard(fresh)), 3) << BoardText(ReadBoard(fresh));
+    Shot fresh;
+    EXPECT_TRUE(X.WaitFor(
+        [&] {
+            fresh = X.Capture(Win);
+            return CountBalls(ReadBoard(fresh)) == 3;
+        },
+        5s))
+        << "no new game:\n"
+        << BoardText(ReadBoard(fresh));
+    EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";
     EXPECT_EQ(CountFrames(fresh), 0);
     EXPECT_TRUE(ScoreArea(fresh) == zero) << "the score does not read 0";
 
@@ -244,12 +253,27 @@ TEST_F(PlayTest, TheAboutBoxOpensAtOnceDuringAWalkWhichWaitsForItThenFinishes)
     ASSERT_TRUE(about) << "no About box during the walk";
     const Rect board = X.ClientRect(Win), box = X.FrameRect(*about);
     ASSERT_TRUE(box.x >= board.x + board.width || box.y >= board.y + board.height) << "the box hides the board";
-    // The walk stands still while the box is open, short of its end. The
-    // step it took before the box came may be painted after it.
-    const BoardCells held = ReadBoard(WaitForStill(X, Win, 200ms, 2s));
-    EXPECT_NE(held[move.to.row][move.to.col], colour) << "the walk ended before the box came";
-    std::this_thread::sleep_for(600ms);
-    EXPECT_EQ(ReadBoard(X.Capture(Win)), held) << "the walk went on behind the box";
+    // The walk stands still while the box is open, short of its end: the
+    // step it took before the box came may be painted after it, and no
+    // other. Its steps come by the game's own clock, which the game, waiting
+    // in the box, answers nothing by: the player watches the board for the
+    // time of twelve of them.
+    const auto step = [&](const BoardCells& shown) {
+        std::size_t at = 0;
+        while (at < move.route.size() && shown[move.route[at].row][move.route[at].col] != colour)
+            ++at;
+        return shown[move.from.row][move.from.col] == colour ? 0 : at + 1;
+    };
+    const std::size_t held = step(ReadBoard(X.Capture(Win)));
+    EXPECT_LT(held, move.route.size()) << "the walk ended before the box came";
+    std::size_t furthest = held;
+    X.WaitFor(
+        [&] {
+            furthest = std::max(furthest, step(ReadBoard(X.Capture(Win))));
+            return false;
+        },
+        600ms);
+    EXPECT_LE(furthest, held + 1) << "the walk went on behind the box";
 
     ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
     ASSERT_TRUE(X.WaitFor([&] { return !X.WindowExists("О программе . . ."); }, 5s));
@@ -271,12 +295,15 @@ TEST_F(PlayTest, NothingThePlayerDoesAfterACloseRequestReachesTheGame)
     const auto move = LongMove(board, 6);
     ASSERT_TRUE(move);
     // The request and both clicks of a move wait for the program together:
-    // it is stopped while they are sent.
+    // it is stopped while they are sent. A press goes to the window manager
+    // first, which lets it through to the game in turn: it has once it has
+    // caught up after the click.
     kill(Pid, SIGSTOP);
     X.RequestClose(Win);
-    X.ClickAt(Win, CellX(move->from.col), CellY(move->from.row));
-    X.ClickAt(Win, CellX(move->to.col), CellY(move->to.row));
-    std::this_thread::sleep_for(100ms);
+    for (const Cell cell : {move->from, move->to}) {
+        X.ClickAt(Win, CellX(cell.col), CellY(cell.row));
+        EXPECT_TRUE(X.WindowManagerCaughtUp(5s)) << "the window manager does not answer";
+    }
     kill(Pid, SIGCONT);
     bool changed = false;
     WatchToTheEnd([&](const Shot& shot) { changed = changed || ReadBoard(shot) != board || CountFrames(shot) != 0; });

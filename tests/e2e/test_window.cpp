@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -86,10 +86,16 @@ TEST_F(WindowTest, OpensCentredAtItsFixedSizeWithThreeBallsUnderTheGreenHeader)
 TEST_F(WindowTest, StaysWhereThePlayerMovesIt)
 {
     // Soon after it opens, before anything has made it paint again.
-    EXPECT_TRUE(MoveAside()) << "the window did not move";
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(MoveAside()) << "the window did not move";
+    // Whatever the game asked of the window manager as it took in the move,
+    // the window manager has carried out once it has caught up after the
+    // game's answer to the pointer. (A window gone back is no longer under
+    // the pointer, to answer it.)
+    const bool answered = AnswersThePointer();
+    ASSERT_TRUE(X.WindowManagerCaughtUp(5s)) << "the window manager does not answer";
     EXPECT_EQ(X.FrameRect(Win).x, 0) << "the window went back";
     EXPECT_EQ(X.FrameRect(Win).y, 0) << "the window went back";
+    ASSERT_TRUE(answered) << "the game does not answer the pointer after the move";
     CloseAndExpectExitZero();
 }
 
@@ -97,23 +103,34 @@ TEST_F(WindowTest, OnlyTheQuestionMarkShowsAHintAndTheHand)
 {
     const Rect client = X.ClientRect(Win);
     const Cell ball = FirstBall(ReadBoard(X.Capture(Win)));
-    // Rest the pointer on a cell and on the score first: no hint, no hand.
-    X.MovePointer(client.x + CellX(ball.col), client.y + CellY(ball.row));
-    std::this_thread::sleep_for(100ms);
-    const XSession::Cursor overBoard = X.CurrentCursor();
-    X.MovePointer(client.x + 60, client.y + 8);
-    EXPECT_FALSE(X.FindToolTip(Win, 1500ms)) << "a hint over the score";
-    EXPECT_EQ(X.CurrentCursor().pixels, overBoard.pixels) << "the pointer changed over the score";
-
+    const auto shown = [&] { return X.CurrentCursor().pixels; };
+    // Over "?" the hint shows after a rest, the game's answer to the
+    // pointer's coming, and the pointer it shows there by then.
     X.MovePointer(client.x + QuestionX, client.y + QuestionY);
-    EXPECT_TRUE(X.FindToolTip(Win, 5s)) << "no hint over \"?\"";
+    ASSERT_TRUE(X.FindToolTip(Win, 5s)) << "no hint over \"?\"";
     const XSession::Cursor overQuestion = X.CurrentCursor();
-    EXPECT_NE(overQuestion.pixels, overBoard.pixels) << "no other pointer over \"?\"";
     if (!overQuestion.name.empty()) {
         EXPECT_TRUE(overQuestion.name.find("hand") != std::string::npos
                     || overQuestion.name.find("pointer") != std::string::npos)
             << overQuestion.name;
     }
+
+    // Over the score the game answers with another pointer, and the hint
+    // goes; none comes while the pointer rests there a player's while, three
+    // times the hint's delay, from when the game took it in.
+    X.MovePointer(client.x + 60, client.y + 8);
+    ASSERT_TRUE(X.WaitFor([&] { return shown() != overQuestion.pixels; }, 5s)) << "the hand stayed over the score";
+    const auto overScore = shown();
+    ASSERT_TRUE(X.WaitFor([&] { return !X.FindToolTip(Win, 0ms); }, 5s)) << "the hint stayed over the score";
+    EXPECT_FALSE(X.FindToolTip(Win, 1500ms)) << "a hint over the score";
+
+    // Over the board, which the pointer reaches from "?" so that the game's
+    // answer shows: the score's pointer.
+    X.MovePointer(client.x + QuestionX, client.y + QuestionY);
+    ASSERT_TRUE(X.WaitFor([&] { return shown() == overQuestion.pixels; }, 5s)) << "no hand over \"?\" again";
+    X.MovePointer(client.x + CellX(ball.col), client.y + CellY(ball.row));
+    ASSERT_TRUE(X.WaitFor([&] { return shown() != overQuestion.pixels; }, 5s)) << "the hand stayed over the board";
+    EXPECT_EQ(shown(), overScore) << "the pointer over the score is not the board's";
     CloseAndExpectExitZero();
 }
 
@@ -135,36 +152,48 @@ TEST_F(WindowTest, TheAboutBoxSaysWhoMadeTheGameInTheMiddleAndBlocksTheBoardAndC
     EXPECT_EQ(TextLines(shown), 2) << "the game's name, then the credit line";
 
     // The box is open: the board, the "?" and the close button do nothing.
-    X.ClickAt(Win, CellX(ball.col), CellY(ball.row));
-    X.ClickAt(Win, QuestionX, QuestionY);
+    // Return, which closes the box, comes after them, and so does the click
+    // on the ball after that: the game has taken them in once it frames the
+    // ball, and had any of them reached it, the ball would lose the frame
+    // the first click gave it, a second box would stand in the way, or the
+    // game would be gone. A press goes to the window manager first, which
+    // may give the window clicked the keyboard: where the keyboard is for
+    // Return is seen once it has caught up.
+    for (const auto& [x, y] : {std::pair{CellX(ball.col), CellY(ball.row)}, std::pair{QuestionX, QuestionY}}) {
+        X.ClickAt(Win, x, y);
+        ASSERT_TRUE(X.WindowManagerCaughtUp(5s)) << "the window manager does not answer";
+    }
     X.RequestClose(Win);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";
-    EXPECT_EQ(CountFrames(X.Capture(Win)), 0);
-
     ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
     EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s)) << "the box stayed open";
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(X.WindowExists(AboutTitle)) << "a second box opened";
     EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 5s)) << "the main window is not active again";
-    const Shot after = X.Capture(Win);
-    EXPECT_EQ(ReadBoard(after), board) << "the game changed while the box was open";
-    EXPECT_EQ(CountFrames(after), 0);
 
     // Once it is closed the board answers again.
     X.ClickAt(Win, CellX(ball.col), CellY(ball.row));
-    EXPECT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), ball.row, ball.col); }, 5s));
+    EXPECT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), ball.row, ball.col); }, 5s))
+        << "the ball clicked after the box is not framed";
+    EXPECT_TRUE(X.Running(Pid)) << "the close request went through the box";
+    EXPECT_FALSE(X.WindowExists(AboutTitle)) << "a second box opened";
+    const Shot after = X.Capture(Win);
+    EXPECT_EQ(ReadBoard(after), board) << "the game changed while the box was open";
+    EXPECT_EQ(CountFrames(after), 1);
     CloseAndExpectExitZero();
 }
 
 TEST_F(WindowTest, AFastDoubleClickOnTheQuestionMarkOpensOneBox)
 {
+    const Cell ball = FirstBall(ReadBoard(X.Capture(Win)));
     X.DoubleClickAt(Win, QuestionX, QuestionY);
     const auto about = X.FindWindow(AboutTitle, 10s);
     ASSERT_TRUE(about) << "no About box";
     ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
     EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s)) << "the box stayed open";
-    std::this_thread::sleep_for(500ms);
+    // A click on a ball after the box has gone is framed once the game has
+    // taken in all that came before it: a second box would have opened
+    // first, and kept the click from the board.
+    X.ClickAt(Win, CellX(ball.col), CellY(ball.row));
+    EXPECT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), ball.row, ball.col); }, 5s))
+        << "the ball clicked after the box is not framed";
     EXPECT_FALSE(X.WindowExists(AboutTitle)) << "the double-click opened a second box";
     CloseAndExpectExitZero();
 }

@@ -27,14 +27,20 @@ const viewport = {width: 1280, height: 1024};
 async function serve(folder) {
     const script = join(dirname(fileURLToPath(import.meta.url)), '../../tools/serve.mjs');
     const server = spawn(process.execPath, [script, folder, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
-    // Its output ends when it does.
-    for await (const line of createInterface({input: server.stdout})) {
-        const address = line.match(/http:\/\/127\.0\.0\.1:\d+\//);
-        if (address)
-            return {server, address: address[0]};
+    // Its output ends when it does; one that has not said where it serves
+    // within 30 s is ended.
+    const givenUp = setTimeout(() => server.kill(), 30_000);
+    try {
+        for await (const line of createInterface({input: server.stdout})) {
+            const address = line.match(/http:\/\/127\.0\.0\.1:\d+\//);
+            if (address)
+                return {server, address: address[0]};
+        }
+    } finally {
+        clearTimeout(givenUp);
     }
     server.kill();
-    throw new Error('the server ended before it served');
+    throw new Error('the server ended, or did not say where it serves within 30 s');
 }
 
 function addressOfTests(root) {

@@ -65,11 +65,15 @@ test('the first deal under the header, in a page titled Кубро, the header i
 test('only the question mark shows the hand and the hint', async ({page}) => {
     await openGame(page);
     const pointer = () => canvas(page).evaluate((c) => [getComputedStyle(c).cursor, c.getAttribute('title')]);
+    // Each place is reached from "?", so that the page shows the game's
+    // answer to the pointer's coming there, whatever it is, before the next.
+    const question = [...QuestionMark, ['pointer', 'О программе . . .']];
     for (const [x, y, expected] of [
-        [...QuestionMark, ['pointer', 'О программе . . .']],
+        question,
         [CellSide * 4 + 15, Header + 15, ['auto', null]],
+        question,
         [20, 10, ['auto', null]],
-        [...QuestionMark, ['pointer', 'О программе . . .']],
+        question,
     ]) {
         const p = await pointOf(page, x, y);
         await page.mouse.move(p.x, p.y);
@@ -167,8 +171,11 @@ test('the About box opens at once during a walk, which waits for it and then fin
     expect((await readBox(page)).caption).toBe('О программе . . .');
     const held = (await look(page)).board;
     expect(held[walk.to[0]][walk.to[1]]).toBe(0);
-    // Nothing moves while the box is open.
-    await page.waitForTimeout(400);
+    // Nothing moves while the box is open. The walk's steps wait on the
+    // page's own timers, 50 ms each, which the page runs in the order they
+    // fall due: a timer of the page's for eight steps, set now, fires after
+    // any step the walk could have taken by then, however busy the page.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 400)));
     expect((await look(page)).board).toEqual(held);
     await page.keyboard.press('Enter');
     await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);

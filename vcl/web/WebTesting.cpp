@@ -158,9 +158,18 @@ void MoveToScreenOfRatio(Window& window, double ratio)
 {
     if (!vcl_testing_ask_ratio(ratio))
         throw std::runtime_error("only the test runner (tests/web/gtest.mjs) can give the page another ratio");
-    // The page tells the program of the change in its queue.
-    while (window.PixelRatio() != ratio)
-        Current().HandleNextMessage();
+    // The page tells the program of the change in its queue, once the
+    // browser has told the page.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        Current().HandleWaitingMessages();
+        if (window.PixelRatio() == ratio)
+            return;
+        if (std::chrono::steady_clock::now() >= until)
+            throw std::runtime_error("the page was given the ratio " + std::to_string(ratio)
+                                     + " but the window did not take it within 10 s");
+        Current().Pause(10);
+    }
 }
 
 Pixels Grab(Window& window, const Area& area)

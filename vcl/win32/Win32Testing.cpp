@@ -1,5 +1,6 @@
 // The Win32 backend's helpers for tests: real mouse input through SendInput
-// at a window's client point, the window painted into a bitmap through its
+// at a window's client point, each event handled once the window system has
+// handed it to the window, the window painted into a bitmap through its
 // own painting, the tooltip and pointer it shows, and message boxes caught
 // by a thread timer inside their own loop.
 #include "vcl/PlatformTesting.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,14 +54,71 @@ bool HandleUntil(Done done, DWORD milliseconds)
     }
 }
 
-bool MouseInputWaiting()
-{
-    return HIWORD(GetQueueStatus(QS_MOUSE)) != 0;
-}
-
 // The input's own clock. Each new press comes more than the double-click
 // time after the one before, so that only DoubleClick makes double-clicks.
 DWORD InputTime = GetTickCount();
+
+// How long the window system may take to hand an event of ours to the
+// window, or a window to stop moving under the pointer, on a loaded machine.
+constexpr DWORD InputBound = 10000;
+
+// What an event of ours is called in a failure's message.
+std::string EventName(DWORD flags, POINT screen)
+{
+    const char* what = (flags & MOUSEEVENTF_LEFTDOWN) ? "the left button's press"
+                       : (flags & MOUSEEVENTF_LEFTUP) ? "the left button's release"
+                                                      : "the pointer's move";
+    return std::string(what) + " at (" + std::to_string(screen.x) + ", " + std::to_string(screen.y)
+           + ") of the screen";
+}
+
+// Sees one event of ours go by as the window system hands it to a window of
+// this thread, told apart from every other by the extra information it
+// carries. The thread's mouse hook sees it whatever the window does with it,
+// also when the window is disabled and the system drops it there.
+class InputSeen {
+public:
+    InputSeen(ULONG_PTR mark, bool button)
+        : FMark(mark), FButton(button), FHook(SetWindowsHookExW(WH_MOUSE, Look, nullptr, GetCurrentThreadId()))
+    {
+        if (!FHook)
+            throw std::runtime_error("cannot watch the thread's mouse input");
+        Current = this;
+    }
+    // Input may be sent from inside the handling of other input (a box's
+    // callback): the outer watch is taken up again after the inner one.
+    ~InputSeen()
+    {
+        Current = FOuter;
+        UnhookWindowsHookEx(FHook);
+    }
+    InputSeen(const InputSeen&) = delete;
+    InputSeen& operator=(const InputSeen&) = delete;
+
+    bool Seen() const { return FSeen; }
+
+private:
+    static LRESULT CALLBACK Look(int code, WPARAM message, LPARAM details)
+    {
+        // HC_ACTION: taken from the queue, not only looked at.
+        if (code == HC_ACTION && Current) {
+            const auto& mouse = *reinterpret_cast<const MOUSEHOOKSTRUCT*>(details);
+            const bool move = message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE;
+            // A button's event moves the pointer first where it is elsewhere:
+            // its own message comes after that move's.
+            if (mouse.dwExtraInfo == Current->FMark && move != Current->FButton)
+                Current->FSeen = true;
+        }
+        return CallNextHookEx(nullptr, code, message, details);
+    }
+
+    inline static InputSeen* Current = nullptr;
+    InputSeen* const FOuter = Current;
+    const ULONG_PTR FMark;
+    const bool FButton;
+    const HHOOK FHook;
+    bool FSeen = false;
+};
 
 // A mouse event at a point of the screen, as the mouse would make it, at
 // the input's own time.
@@ -79,16 +138,18 @@ INPUT MouseInput(DWORD flags, POINT screen)
 }
 
 // One mouse event at a point of the screen; it goes to the window under the
-// pointer, ours, and is handled before this returns.
+// pointer, ours, and it and what it brings are handled before this returns.
 void Send(DWORD flags, POINT screen)
 {
+    static ULONG_PTR lastMark = 0x4B55'0000;
     INPUT input = MouseInput(flags, screen);
-    SendInput(1, &input, sizeof(input));
-    // The system may queue it a little later; then it is handled.
-    const ULONGLONG until = GetTickCount64() + 200;
-    for (ULONGLONG now = GetTickCount64(); !MouseInputWaiting() && now < until; now = GetTickCount64())
-        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), QS_MOUSE, MWMO_INPUTAVAILABLE);
-    HandleUntil([] { return !MouseInputWaiting(); }, 5000);
+    input.mi.dwExtraInfo = ++lastMark;
+    const InputSeen seen(input.mi.dwExtraInfo, (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP)) != 0);
+    if (SendInput(1, &input, sizeof(input)) != 1)
+        throw std::runtime_error("the system refused " + EventName(flags, screen));
+    if (!HandleUntil([&seen] { return seen.Seen(); }, InputBound))
+        throw std::runtime_error(EventName(flags, screen) + " did not reach a window of the test within "
+                                 + std::to_string(InputBound / 1000) + " s");
 }
 
 POINT ScreenPoint(win32::Win32Window& window, int x, int y)
@@ -105,6 +166,7 @@ POINT ScreenPoint(win32::Win32Window& window, int x, int y)
 // follows: then the pointer goes again to where the point is now.
 void MoveTo(win32::Win32Window& window, int x, int y)
 {
+    const ULONGLONG until = GetTickCount64() + InputBound;
     for (POINT target = ScreenPoint(window, x, y);;) {
         POINT now{};
         GetCursorPos(&now);
@@ -114,6 +176,10 @@ void MoveTo(win32::Win32Window& window, int x, int y)
         const POINT placed = ScreenPoint(window, x, y);
         if (placed.x == target.x && placed.y == target.y)
             return;
+        if (GetTickCount64() >= until)
+            throw std::runtime_error("the window kept moving for " + std::to_string(InputBound / 1000)
+                                     + " s while the pointer went to (" + std::to_string(x) + ", "
+                                     + std::to_string(y) + ") of its client area");
         target = placed;
     }
 }
@@ -217,6 +283,9 @@ void MoveToScreenOfRatio(Window& window, double ratio)
     GetWindowRect(handle, &suggested);
     SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     HandleWaiting();
+    if (window.PixelRatio() != dpi / static_cast<double>(win32::LayerDpi))
+        throw std::runtime_error("the window did not take the ratio " + std::to_string(ratio)
+                                 + " of the screen it was moved to");
 }
 
 Pixels Grab(Window& window, const Area& area)

@@ -31,6 +31,16 @@ struct Area {
         return {left > other.left ? left : other.left, top > other.top ? top : other.top,
                 right < other.right ? right : other.right, bottom < other.bottom ? bottom : other.bottom};
     }
+    // The smallest area that covers both; an empty one covers nothing.
+    Area Covering(const Area& other) const
+    {
+        if (Empty())
+            return other;
+        if (other.Empty())
+            return *this;
+        return {left < other.left ? left : other.left, top < other.top ? top : other.top,
+                right > other.right ? right : other.right, bottom > other.bottom ? bottom : other.bottom};
+    }
 };
 
 // A picture as 32-bit pixels 0xAARRGGBB, row after row from the top.

@@ -5,21 +5,7 @@
 
 #include "NullPainter.h"
 
-#include <algorithm>
-
 namespace vcl::null {
-namespace {
-
-platform::Area Covering(const platform::Area& a, const platform::Area& b)
-{
-    if (a.Empty())
-        return b;
-    if (b.Empty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-} // namespace
 
 NullWindow::NullWindow(NullPlatform& platform, const platform::WindowStyle& style, platform::WindowListener& listener)
     : FPlatform(platform), FStyle(style), FListener(listener)
@@ -65,7 +51,7 @@ void NullWindow::Invalidate(const platform::Area& area)
     // A hidden window is painted whole when it is shown.
     if (!FVisible)
         return;
-    FInvalid = Covering(FInvalid, area.Intersection({0, 0, FStyle.clientWidth, FStyle.clientHeight}));
+    FInvalid = FInvalid.Covering(area.Intersection({0, 0, FStyle.clientWidth, FStyle.clientHeight}));
 }
 
 double NullWindow::PixelRatio() const

@@ -8,21 +8,7 @@
 #include "WebPainter.h"
 #include "WebPlatform.h"
 
-#include <algorithm>
-
 namespace vcl::web {
-namespace {
-
-platform::Area Covering(const platform::Area& a, const platform::Area& b)
-{
-    if (a.Empty())
-        return b;
-    if (b.Empty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-} // namespace
 
 WebWindow::WebWindow(WebPlatform& platform, int id, const platform::WindowStyle& style,
                      platform::WindowListener& listener)
@@ -73,7 +59,7 @@ void WebWindow::Invalidate(const platform::Area& area)
     // The program changes its controls one by one, each invalidating its
     // place: building a window of many (the start) may give way between two.
     page::GiveWayIfLong();
-    FInvalid = Covering(FInvalid, area.Intersection({0, 0, FStyle.clientWidth, FStyle.clientHeight}));
+    FInvalid = FInvalid.Covering(area.Intersection({0, 0, FStyle.clientWidth, FStyle.clientHeight}));
 }
 
 double WebWindow::PixelRatio() const

@@ -1,7 +1,8 @@
 // The page played from the player's side: what it shows at first, the frame,
 // the walk and the deal, the boxes, double-clicks and clicks during a walk,
-// a whole game to its loss, the exception box, 200 %, a zoom change, a reload
-// offline, phones and tablets, the accessibility checks and the page's policy.
+// a whole game to its loss, the exception box, 200 %, a zoom change, phones
+// and tablets, the accessibility checks and the page's policy. (The page
+// offline and across versions: versions.test.mjs.)
 import AxeBuilder from '@axe-core/playwright';
 import {expect} from '@playwright/test';
 
@@ -50,7 +51,7 @@ test('the first deal under the header, in a page titled Кубро, the header i
     const elsewhere = await browser.newContext({baseURL, serviceWorkers: 'block'});
     try {
         const faceless = await elsewhere.newPage();
-        await faceless.route('**/kubro-header.woff2', (route) => route.abort());
+        await faceless.route('**/kubro-header.*.woff2', (route) => route.abort());
         await openGame(faceless);
         expect(await faceStatus(faceless)).not.toContain('loaded');
         expect((await look(faceless)).headerHash).not.toBe(shown.headerHash);
@@ -318,40 +319,6 @@ test.describe('zoomed', () => {
         expect(after[move.to[0]][move.to[1]]).toBe(board[move.from[0]][move.from[1]]);
         expect(await differingFromDrawn(page, after, [])).toBe(0);
     });
-});
-
-test('after one visit the page starts and plays with the network gone, from the files its service worker keeps', async ({page, context}) => {
-    await openGame(page);
-    const online = await look(page);
-    // Once the worker is active, it has kept what it keeps.
-    const kept = await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        const urls = [];
-        for (const name of await caches.keys())
-            for (const request of await (await caches.open(name)).keys())
-                urls.push(request.url);
-        return urls;
-    });
-    const answered = [];
-    page.on('response', (response) => answered.push({url: response.url(), kept: response.fromServiceWorker()}));
-    await context.setOffline(true);
-    await page.reload();
-    await expect.poll(async () => {
-        const shown = await look(page);
-        return shown ? countBalls(shown.board) : -1;
-    }).toBe(3);
-    // Every file the page took came from what the worker keeps.
-    expect(answered.length).toBeGreaterThan(0);
-    for (const {url, kept: fromWorker} of answered) {
-        expect(fromWorker, url).toBe(true);
-        expect(kept.map((k) => k.replace(/index\.html$/, ''))).toContain(url.replace(/index\.html$/, ''));
-    }
-    expect(await faceStatus(page)).toEqual(['loaded']);
-    expect((await look(page)).headerHash).toBe(online.headerHash);
-    const move = moves((await look(page)).board)[0];
-    await select(page, move.from);
-    await clickCell(page, move.to);
-    await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
 });
 
 // Phones and tablets, upright and on their side: the window fills the

@@ -1,7 +1,8 @@
 # The layer's and the rules' tests built for the page and run against the web
-# backend in Debian's headless Chromium: gtest.mjs serves the build on
-# loopback, opens kubro_tests.html and exits as the program does. Playwright
-# comes from this folder's node_modules (npm ci, as for the browser tests).
+# backend in a page of each engine, Debian's Chromium, Firefox ESR and
+# WebKitGTK: gtest.mjs serves the build on loopback, opens kubro_tests.html
+# and exits as the program does. Playwright and puppeteer-core come from this
+# folder's node_modules (npm ci, as for the browser tests).
 set(here ${CMAKE_CURRENT_LIST_DIR})
 
 # Beside the page's own files, as the pages of the programs that throw are:
@@ -22,9 +23,11 @@ add_custom_target(kubro_tests_page ALL DEPENDS ${page})
 add_dependencies(kubro_tests_page site)
 
 # The random play's clicks: a thousand take one to two seconds, and five
-# thousand play a few games to their end.
+# thousand play a few games to their end (WebKit leaves it out: gtest.mjs).
 set(KUBRO_WEB_STRESS_CLICKS 5000 CACHE STRING "Clicks of the random play in the page")
 find_program(KUBRO_NODE node REQUIRED)
-add_test(NAME kubro_tests COMMAND ${KUBRO_NODE} ${here}/gtest.mjs ${PROJECT_BINARY_DIR})
-set_tests_properties(kubro_tests PROPERTIES LABELS web TIMEOUT 600
-    ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WEB_STRESS_CLICKS}")
+foreach(engine chromium firefox webkit)
+    add_test(NAME kubro_tests_${engine} COMMAND ${KUBRO_NODE} ${here}/gtest.mjs ${PROJECT_BINARY_DIR} --engine=${engine})
+    set_tests_properties(kubro_tests_${engine} PROPERTIES LABELS web TIMEOUT 900
+        ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WEB_STRESS_CLICKS}")
+endforeach()

@@ -128,8 +128,7 @@ const keptSets = (page) => page.evaluate(async () => {
     return sets;
 });
 
-// The files the page took, but for the page itself: its scripts, its
-// WebAssembly and its face.
+// The files the page took, but for the page itself.
 const taken = (page) => page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
 
 // Waits until the page's worker is active and an update it may be making has
@@ -182,11 +181,12 @@ test.afterAll(() => {
 // The set's files at the host's address, as the worker keeps them.
 const urls = (version) => version.files.map((file) => new URL(file, host.address).href).sort();
 
-// Every file the page took is of that version.
+// Every content-named file the page took (its start, its program's script
+// and WebAssembly, its face) is of that version.
 async function expectRunning(page, version) {
     const files = urls(version);
-    const took = await taken(page);
-    expect(took.filter((url) => /\.(js|wasm|woff2)$/.test(url)).length).toBeGreaterThanOrEqual(4);
+    const took = (await taken(page)).filter((url) => /\.[0-9a-f]{12}\.\w+$/.test(url));
+    expect(new Set(took).size).toBe(4);
     for (const url of took)
         expect(files, `${url} is not of version ${version.name}`).toContain(url);
 }

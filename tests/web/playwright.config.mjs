@@ -20,7 +20,9 @@ export default defineConfig({
     outputDir: `${build}/test-records/${engine}`,
     workers: 1,
     retries: 0,
-    timeout: 90_000,
+    // Each WebDriver command is a round trip to another process, and WebKit
+    // runs the page's WebAssembly slower: a limit, not a measure.
+    timeout: {chromium: 90_000, firefox: 180_000, webkit: 300_000}[engine],
     expect: {timeout: 20_000},
     reporter: [['list']],
     use: {

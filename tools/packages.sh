@@ -18,8 +18,9 @@ WINE_PACKAGES=(wine wine64 xvfb openbox)
 # In addition, to build the page (Emscripten, and fontTools with Brotli for
 # the header's face) and its build of the tests (googletest's sources):
 WEB_PACKAGES=(emscripten cmake make python3-fonttools python3-brotli fonts-sil-andika googletest)
-# In addition, to test it in a browser (Node's npm for Playwright):
-BROWSER_PACKAGES=(chromium iproute2)
+# In addition, to test it in each browser engine (Node's npm for Playwright
+# and puppeteer-core; WebKitGTK's MiniBrowser on an X server of its own):
+BROWSER_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb iproute2)
 # In addition to the packages of each build, to make a release (tools/release):
 RELEASE_PACKAGES=(git zip)
 # In addition, to test a release: its zip unpacked, and two builds of its files

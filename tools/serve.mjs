@@ -1,26 +1,38 @@
-// A static web server for the page on 127.0.0.1 only, as hosting serves it:
-// gzip where the browser accepts it, and "not modified" for a file the
-// browser holds already. node serve.mjs FOLDER PORT (port 0: any free one;
-// the address it serves at is printed).
+// A static web server for the page on 127.0.0.1 only, sending what any host
+// of the page should send (the README lists it): gzip where the browser
+// accepts it, with Vary: Accept-Encoding; no framing by other pages and no
+// guessing of types; content-named files kept for good, the rest revalidated
+// on each use ("not modified" for a file the browser holds already). It
+// serves the real files inside its folder alone, links resolved.
+//   node serve.mjs FOLDER PORT    (port 0: any free one; the address it serves at is printed)
+import {realpathSync} from 'node:fs';
+import {readFile, realpath, stat} from 'node:fs/promises';
 import {createServer} from 'node:http';
-import {readFile, stat} from 'node:fs/promises';
-import {extname, isAbsolute, relative, resolve, sep} from 'node:path';
+import {basename, extname, isAbsolute, relative, resolve, sep} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 const [folder, port = '8080'] = process.argv.slice(2);
-const root = resolve(folder);
+const root = realpathSync(resolve(folder));
 const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.woff2': 'font/woff2', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 const compressible = new Set(['.html', '.js', '.wasm', '.webmanifest']);
+// A name with twelve hex digits of its content's hash before its extension
+// (web/put-together.py) never stands for other bytes.
+const contentNamed = /\.[0-9a-f]{12}\.[a-z0-9]+$/;
 
-// The file a request's path names: {status: 400} for a malformed path and
-// {status: 403} for one that leads out of the served folder. The path is
-// resolved first and then compared whole segment by whole segment, so that
-// neither "..", however encoded, nor a sibling folder whose name begins with
-// the root's gets out.
-function fileOf(url) {
+const within = (path) => {
+    const inside = relative(root, path);
+    return inside !== '..' && !inside.startsWith('..' + sep) && !isAbsolute(inside);
+};
+
+// The file a request's path names: {status: 400} for a malformed path,
+// {status: 403} for one that leads out of the served folder, {status: 404}
+// for none. The path is resolved, links and all, and then compared whole
+// segment by whole segment, so that neither "..", however encoded, nor a
+// link, nor a sibling folder whose name begins with the root's gets out.
+async function fileOf(url) {
     let path;
     try {
         path = decodeURIComponent(new URL(url, 'http://localhost').pathname);
@@ -31,32 +43,45 @@ function fileOf(url) {
         return {status: 400};
     if (path.endsWith('/'))
         path += 'index.html';
-    const file = resolve(root, '.' + path);
-    const inside = relative(root, file);
-    if (inside === '..' || inside.startsWith('..' + sep) || isAbsolute(inside))
+    const named = resolve(root, '.' + path);
+    if (!within(named))
         return {status: 403};
-    return {file};
+    let file, found;
+    try {
+        file = await realpath(named);
+        found = await stat(file);
+    } catch {
+        return {status: 404};
+    }
+    if (!within(file))
+        return {status: 403};
+    return found.isFile() ? {file, found} : {status: 404};
 }
 
 const server = createServer(async (request, response) => {
-    const {file, status} = fileOf(request.url);
+    const headers = {'X-Content-Type-Options': 'nosniff', 'Content-Security-Policy': "frame-ancestors 'none'"};
+    const {file, found, status} = await fileOf(request.url);
     if (status) {
-        response.writeHead(status).end();
-        return;
-    }
-    let body, modified;
-    try {
-        modified = (await stat(file)).mtime.toUTCString();
-        body = await readFile(file);
-    } catch {
-        response.writeHead(404).end();
+        response.writeHead(status, headers).end();
         return;
     }
     const type = extname(file);
-    const headers = {'Content-Type': types[type] || 'application/octet-stream', 'Cache-Control': 'no-cache',
-                     'Last-Modified': modified};
+    const modified = found.mtime.toUTCString();
+    Object.assign(headers, {
+        'Content-Type': types[type] || 'application/octet-stream', 'Last-Modified': modified,
+        'Cache-Control': contentNamed.test(basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache',
+    });
+    if (compressible.has(type))
+        headers['Vary'] = 'Accept-Encoding';
     if (request.headers['if-modified-since'] === modified) {
         response.writeHead(304, headers).end();
+        return;
+    }
+    let body;
+    try {
+        body = await readFile(file);
+    } catch {
+        response.writeHead(404, headers).end();
         return;
     }
     if (compressible.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {

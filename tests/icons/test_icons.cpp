@@ -124,6 +124,35 @@ QImage Premultiplied(const QImage& image)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A home screen that shows clear pixels as black (an iPhone's) gets the
+// ball on the header's green, every pixel opaque, with the ball's outline
+// blended into the green rather than into black or white.
+TEST(TouchIcon, IsTheBallOnOpaqueGreenAtOneHundredAndEightyPixels)
+{
+    const QImage icon(Drawn + "/apple-touch-icon.png");
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_EQ(icon.width(), 180);
+    ASSERT_EQ(icon.height(), 180);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 180; ++x)
+            ASSERT_EQ(qAlpha(icon.pixel(x, y)), 255) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{0, 0}, {179, 0}, {0, 179}, {179, 179}, {90, 2}})
+        EXPECT_EQ(icon.pixel(x, y), qRgb(192, 220, 192)) << x << "," << y;
+    const QRgb centre = AtDesign(icon, 15, 14);
+    EXPECT_GT(qBlue(centre), 2 * qRed(centre));
+    EXPECT_GT(qBlue(centre), qGreen(centre));
+    // Walking in along the row through the ball's centre, the first pixel
+    // of the outline is mostly the green it is blended into: blended into
+    // black, as a clear pixel is shown, it would be dark.
+    const int row = static_cast<int>(14.6 * 180 / DesignSide);
+    int x = 0;
+    while (x < 90 && icon.pixel(x, row) == qRgb(192, 220, 192))
+        ++x;
+    ASSERT_LT(x, 90);
+    EXPECT_GT(x, 10);
+    EXPECT_GT(qGreen(icon.pixel(x, row)), 150) << x;
+}
+
 TEST(WindowsIcon, HoldsEachSizeAsTheImageDrawnAtThatSize)
 {
     QImageReader reader(Ico, "ico");

@@ -1,24 +1,53 @@
-// Runs a test program of the layer built for the page (kubro_tests, the
-// layer's and the rules' tests; seam_tests, the seam's) in Debian's headless
-// Chromium: serves the web build on loopback (tools/serve.mjs), opens the
-// program's page, PROGRAM.html, prints what the program prints and exits with
-// its exit code. The arguments after the program's name are the program's
-// (gtest's --gtest_filter=... and the like); the KUBRO_* variables of the
-// environment are its environment. The page's ratio is the runner's to change: the
-// program asks for it (vcl/web/WebTesting.cpp) as a window moved to a screen
-// of another ratio.
-//   node tests/web/gtest.mjs BUILD_WEB PROGRAM [ARGUMENTS...]
+// Runs a test program of the layer's built for the page (kubro_tests, the
+// layer's and the rules' tests, unless told another, such as seam_tests, the
+// seam's) in a page of one of the
+// three engines (engines.mjs): serves the web build on loopback
+// (tools/serve.mjs), opens PROGRAM.html, prints what the program prints and
+// exits with its exit code. The arguments after the options are the
+// program's (gtest's --gtest_filter=... and the like); the KUBRO_* variables
+// of the environment are its environment. The page's ratio is the runner's
+// to change: the program asks for it (vcl/web/WebTesting.cpp) as a window
+// moved to a screen of another ratio; where the engine cannot, the test that
+// asks is left out.
+//   node tests/web/gtest.mjs BUILD_WEB [--engine=chromium|firefox|webkit] [--program=NAME] [ARGUMENTS...]
 import {spawn} from 'node:child_process';
 import {dirname, join} from 'node:path';
 import {createInterface} from 'node:readline';
 import {fileURLToPath} from 'node:url';
 
-import {chromium} from '@playwright/test';
+import {cannot, engines, launch} from './engines.mjs';
 
-const [build, program, ...programArguments] = process.argv.slice(2);
-if (!build || !program) {
-    console.error('usage: node gtest.mjs BUILD_WEB PROGRAM [ARGUMENTS...]');
+const [build, ...rest] = process.argv.slice(2);
+const option = (name, otherwise) => {
+    const given = rest.find((argument) => argument.startsWith(`--${name}=`));
+    return given ? given.slice(name.length + 3) : otherwise;
+};
+const engine = option('engine', 'chromium');
+const program = option('program', 'kubro_tests');
+const programArguments = rest.filter((argument) => !/^--(engine|program)=/.test(argument));
+if (!build || !engines.includes(engine)) {
+    console.error(`usage: node gtest.mjs BUILD_WEB [--engine=${engines.join('|')}] [--program=NAME] [ARGUMENTS...]`);
     process.exit(2);
+}
+// What an engine leaves out, and why: the test that takes a window to a
+// screen of another ratio where the runner cannot give the page one, and in
+// WebKit the random play, which takes thousands of clicks to play a game to
+// its end, and a click there takes a tenth of a second and more (every hand-
+// back of the thread to the page costs milliseconds).
+const leftOut = {
+    'PicturesTest.AWindowMovedToAScreenOfAnotherRatioShowsThePicturesDrawnForIt': cannot[engine].ratio,
+    'RatioTest.PicturesLieOnTheDevicePixelsOfTheWindowsRatioWhichIsToldBeforeItsWholeRepaint': cannot[engine].ratio,
+    'RandomPlay.*': engine === 'webkit' ? 'too slow in WebKit here: it runs in Chromium and Firefox' : undefined,
+};
+for (const [tests, why] of Object.entries(leftOut)) {
+    if (!why)
+        continue;
+    console.log(`${tests} left out: ${why}`);
+    const at = programArguments.findIndex((argument) => argument.startsWith('--gtest_filter='));
+    if (at < 0)
+        programArguments.push(`--gtest_filter=*-${tests}`);
+    else
+        programArguments[at] += `${programArguments[at].slice('--gtest_filter='.length).includes('-') ? ':' : '-'}${tests}`;
 }
 // Room for the test windows side by side, also with the page zoomed to 300 %.
 const viewport = {width: 1280, height: 1024};
@@ -27,20 +56,14 @@ const viewport = {width: 1280, height: 1024};
 async function serve(folder) {
     const script = join(dirname(fileURLToPath(import.meta.url)), '../../tools/serve.mjs');
     const server = spawn(process.execPath, [script, folder, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
-    // Its output ends when it does; one that has not said where it serves
-    // within 30 s is ended.
-    const givenUp = setTimeout(() => server.kill(), 30_000);
-    try {
-        for await (const line of createInterface({input: server.stdout})) {
-            const address = line.match(/http:\/\/127\.0\.0\.1:\d+\//);
-            if (address)
-                return {server, address: address[0]};
-        }
-    } finally {
-        clearTimeout(givenUp);
+    // Its output ends when it does.
+    for await (const line of createInterface({input: server.stdout})) {
+        const address = line.match(/http:\/\/127\.0\.0\.1:\d+\//);
+        if (address)
+            return {server, address: address[0]};
     }
     server.kill();
-    throw new Error('the server ended, or did not say where it serves within 30 s');
+    throw new Error('the server ended before it served');
 }
 
 function addressOfTests(root) {
@@ -53,61 +76,79 @@ function addressOfTests(root) {
     return `${root}${program}.html?${query}`;
 }
 
+// The page zoomed, as the browser's zoom does it: that many device pixels
+// per pixel, that many times fewer pixels across the viewport. (Chromium
+// tells a page of a new ratio only when its viewport's size changes too.)
+async function ratioSetter(page) {
+    if (engine === 'chromium') {
+        const session = await page.context().newCDPSession(page);
+        return (ratio) => session.send('Emulation.setDeviceMetricsOverride', {
+            width: Math.round(viewport.width / ratio), height: Math.round(viewport.height / ratio),
+            deviceScaleFactor: ratio, mobile: false});
+    }
+    return cannot[engine].ratio ? null : (ratio) => page.setRatio(ratio, viewport);
+}
+
+// Runs the program to its exit, passing on what it prints: fetched from the
+// page, with the program's requests for another ratio, as often as the page
+// has anything new.
 async function run(page, root) {
-    let finish, finished = false;
-    const result = new Promise((resolve) => {
-        finish = (code) => {
-            finished = true;
-            resolve(code);
-        };
-    });
-    const fail = (why) => {
-        if (!finished) {
-            console.error(why);
-            finish(1);
-        }
-    };
-    await page.exposeFunction('kubroTestsPrint', (stream, line) => {
-        (stream === 2 ? process.stderr : process.stdout).write(`${line}\n`);
-    });
-    await page.exposeFunction('kubroTestsExit', (code) => finish(code));
-    // The page zoomed, as the browser's zoom does it: that many device pixels
-    // per pixel, that many times fewer pixels across the viewport. (Chromium
-    // tells a page of a new ratio only when its viewport's size changes too.)
-    const session = await page.context().newCDPSession(page);
-    await page.exposeFunction('kubroTestsSetRatio', (ratio) => session.send('Emulation.setDeviceMetricsOverride', {
-        width: Math.round(viewport.width / ratio), height: Math.round(viewport.height / ratio),
-        deviceScaleFactor: ratio, mobile: false}));
+    let failure = null;
+    // Anything the page throws (an abort of the program among it) ends the run.
+    page.on('pageerror', (error) => { failure ??= `The page failed: ${error.stack || error}`; });
     // The browser's own complaints (a file not found, say).
     page.on('console', (message) => {
         if (message.type() === 'error')
             console.error(message.text());
     });
-    // Anything the page throws (an abort of the program among it) ends the run.
-    page.on('pageerror', (error) => fail(`The page failed: ${error.stack || error}`));
-    page.on('crash', () => fail('The page crashed'));
-    page.context().browser().on('disconnected', () => fail('The browser ended'));
+    const setRatio = await ratioSetter(page);
+    if (setRatio)
+        await page.addInitScript(() => {
+            window.kubroTestsSetRatio = (ratio) => new Promise((resolve) => {
+                window.kubroTestsRatioAsked = {ratio, resolve};
+            });
+        });
     await page.goto(addressOfTests(root));
-    return result;
+    for (;;) {
+        const {output, exitCode, ratio} = await page.evaluate(() => {
+            const tests = window.kubroTests;
+            return {output: tests ? tests.output.splice(0) : [], exitCode: tests ? tests.exitCode : null,
+                    ratio: window.kubroTestsRatioAsked ? window.kubroTestsRatioAsked.ratio : null};
+        });
+        for (const [stream, line] of output)
+            (stream === 2 ? process.stderr : process.stdout).write(`${line}\n`);
+        if (exitCode !== null)
+            return exitCode;
+        if (failure) {
+            console.error(failure);
+            return 1;
+        }
+        if (ratio !== null) {
+            await setRatio(ratio);
+            await page.evaluate(() => {
+                const asked = window.kubroTestsRatioAsked;
+                delete window.kubroTestsRatioAsked;
+                asked.resolve();
+            });
+            continue;
+        }
+        await page.waitForTimeout(50);
+    }
 }
 
 const {server, address} = await serve(build);
 // However the run ends.
 process.on('exit', () => server.kill());
-let browser;
+let browser, context;
 try {
-    browser = await chromium.launch({
-        executablePath: '/usr/bin/chromium',
-        // Run as root it needs no sandbox; it reaches for nothing but loopback.
-        args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--no-first-run',
-            '--disable-sync'],
-    });
-    const page = await browser.newPage({viewport, deviceScaleFactor: 1});
-    process.exitCode = await run(page, address);
+    browser = await launch(engine);
+    context = await browser.newContext({viewport, deviceScaleFactor: 1});
+    process.exitCode = await run(await context.newPage(), address);
 } catch (error) {
     console.error(error);
     process.exitCode = 1;
 } finally {
+    await context?.close().catch(() => undefined);
     await browser?.close();
     server.kill();
 }

@@ -1,14 +1,14 @@
 // The page played from the player's side: what it shows at first, the frame,
 // the walk and the deal, the boxes, double-clicks and clicks during a walk,
-// a whole game to its loss, the exception box, 200 %, a zoom change, a reload
-// offline, phones and tablets, the accessibility checks and the page's policy.
-import AxeBuilder from '@axe-core/playwright';
+// a whole game to its loss, the exception box, 200 %, a zoom change, phones
+// and tablets, the accessibility checks and the page's policy. (The page
+// offline and across versions: versions.test.mjs.)
 import {expect} from '@playwright/test';
 
 import {
-    CellSide, Header, Height, QuestionMark, Width, box, boardText, canvas, clickAt, clickCell, countBalls,
-    differingFromDrawn, faceStatus, longMove, look, moves, openGame, play, pointOf, readBox, select, startWatching,
-    stopWatching, test,
+    CellSide, Header, Height, QuestionMark, Width, axeViolations, box, boardText, canvas, cannotHere, clickAt, clickCell,
+    countBalls, differingFromDrawn, engine, faceStatus, longMove, look, moves, openGame, play, pointOf, readBox, select,
+    startWatching, stopWatching, test,
 } from './player.mjs';
 
 const Navy = '0,0,128', Maroon = '128,0,0', MoneyGreen = '192,220,192';
@@ -42,24 +42,26 @@ test('the first deal under the header, in a page titled Кубро, the header i
     expect(shown.header[Navy]).toBeGreaterThan(40);
     expect(shown.header[Maroon]).toBeGreaterThan(4);
     expect(shown.score).toBe(0);
+    // The README's picture of the page in this engine, when asked for.
+    const picture = process.env[`KUBRO_SCREENSHOT_WEB${engine === 'chromium' ? '' : `_${engine.toUpperCase()}`}`];
+    if (picture)
+        await page.screenshot({path: picture});
     // The face loaded, and the header drawn in it: a page whose face cannot
-    // be had draws it otherwise.
-    expect(await faceStatus(page)).toEqual(['loaded']);
     // be had draws it otherwise. (No service worker there, which would
-    // answer with the face it keeps.)
+    // answer with the face it keeps.) Only where a request can be stopped.
+    expect(await faceStatus(page)).toEqual(['loaded']);
+    if (cannotHere.route)
+        return;
     const elsewhere = await browser.newContext({baseURL, serviceWorkers: 'block'});
     try {
         const faceless = await elsewhere.newPage();
-        await faceless.route('**/kubro-header.woff2', (route) => route.abort());
+        await faceless.route('**/kubro-header.*.woff2', (route) => route.abort());
         await openGame(faceless);
         expect(await faceStatus(faceless)).not.toContain('loaded');
         expect((await look(faceless)).headerHash).not.toBe(shown.headerHash);
     } finally {
         await elsewhere.close();
     }
-    // The README's picture of the page, when asked for.
-    if (process.env.KUBRO_SCREENSHOT_WEB)
-        await page.screenshot({path: process.env.KUBRO_SCREENSHOT_WEB});
 });
 
 test('only the question mark shows the hand and the hint', async ({page}) => {
@@ -82,6 +84,7 @@ test('only the question mark shows the hand and the hint', async ({page}) => {
 });
 
 test('a click frames a ball, a click on another moves the frame, a second click takes it off', async ({page}) => {
+    test.skip(Boolean(cannotHere.clickTwice), cannotHere.clickTwice);
     await openGame(page);
     const balls = moves((await look(page)).board).map((m) => m.from.join());
     const [first, second] = [...new Set(balls)].map((cell) => cell.split(',').map(Number));
@@ -130,6 +133,7 @@ test('a ball walks cell by cell to where it is sent, then three more balls come'
 });
 
 test('the About box: its text and icon in the middle, modal, closed by OK, Enter, Space or Escape', async ({page}) => {
+    test.skip(Boolean(cannotHere.clickTwice), cannotHere.clickTwice);
     await openGame(page);
     const board = (await look(page)).board;
     const ball = moves(board)[0].from;
@@ -183,6 +187,7 @@ test('the About box opens at once during a walk, which waits for it and then fin
 });
 
 test('a fast double-click counts as one click', async ({page}) => {
+    test.skip(Boolean(cannotHere.clickTwice), cannotHere.clickTwice);
     await openGame(page);
     const q = await pointOf(page, ...QuestionMark);
     await page.mouse.dblclick(q.x, q.y);
@@ -296,6 +301,7 @@ test.describe('zoomed', () => {
     test.use({viewport: {width: 800, height: 800}});
 
     test('a zoom change keeps the game and shows it in the pictures drawn for the new ratio', async ({page}) => {
+        test.skip(Boolean(cannotHere.zoom), cannotHere.zoom);
         await openGame(page);
         const board = (await look(page)).board;
         const move = moves(board)[0];
@@ -325,40 +331,6 @@ test.describe('zoomed', () => {
         expect(after[move.to[0]][move.to[1]]).toBe(board[move.from[0]][move.from[1]]);
         expect(await differingFromDrawn(page, after, [])).toBe(0);
     });
-});
-
-test('after one visit the page starts and plays with the network gone, from the files its service worker keeps', async ({page, context}) => {
-    await openGame(page);
-    const online = await look(page);
-    // Once the worker is active, it has kept what it keeps.
-    const kept = await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        const urls = [];
-        for (const name of await caches.keys())
-            for (const request of await (await caches.open(name)).keys())
-                urls.push(request.url);
-        return urls;
-    });
-    const answered = [];
-    page.on('response', (response) => answered.push({url: response.url(), kept: response.fromServiceWorker()}));
-    await context.setOffline(true);
-    await page.reload();
-    await expect.poll(async () => {
-        const shown = await look(page);
-        return shown ? countBalls(shown.board) : -1;
-    }).toBe(3);
-    // Every file the page took came from what the worker keeps.
-    expect(answered.length).toBeGreaterThan(0);
-    for (const {url, kept: fromWorker} of answered) {
-        expect(fromWorker, url).toBe(true);
-        expect(kept.map((k) => k.replace(/index\.html$/, ''))).toContain(url.replace(/index\.html$/, ''));
-    }
-    expect(await faceStatus(page)).toEqual(['loaded']);
-    expect((await look(page)).headerHash).toBe(online.headerHash);
-    const move = moves((await look(page)).board)[0];
-    await select(page, move.from);
-    await clickCell(page, move.to);
-    await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
 });
 
 // Phones and tablets, upright and on their side: the window fills the
@@ -438,10 +410,10 @@ for (const {width, height, ratio, drawnAt} of [
 test('axe finds nothing wrong while playing and with a box open', async ({page}) => {
     await openGame(page);
     await select(page, moves((await look(page)).board)[0].from);
-    expect((await new AxeBuilder({page}).analyze()).violations).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     await clickAt(page, ...QuestionMark);
     await readBox(page);
-    expect((await new AxeBuilder({page}).analyze()).violations).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
 });
 
 test('the page\'s policy refuses what is not its own', async ({page, refusals}) => {

@@ -1,10 +1,21 @@
 // A player's eyes and hands on the page: the board read from the canvas's
 // pixels as the game drew them, the texts it drew, clicks and taps on its
 // cells and on "?", a move played to the end of its turn; and the page under
-// test, whose policy must refuse nothing it does.
-import {writeFileSync} from 'node:fs';
+// test, in the engine KUBRO_ENGINE names (engines.mjs; Chromium unless told),
+// whose policy must refuse nothing it does.
+import {readFileSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
 
-import {test as base, expect} from '@playwright/test';
+import AxeBuilder from '@axe-core/playwright';
+import {test as playwrightTest, expect} from '@playwright/test';
+
+import {cannot, engines, launch} from './engines.mjs';
+
+export const engine = process.env.KUBRO_ENGINE || 'chromium';
+if (!engines.includes(engine))
+    throw new Error(`KUBRO_ENGINE names no engine of ${engines.join(', ')}: ${engine}`);
+// What the engine cannot do here, by the test that would need it.
+export const cannotHere = cannot[engine];
 
 export const CellSide = 30;
 export const Header = 20;
@@ -314,6 +325,38 @@ export async function readBox(page) {
     }));
 }
 
+// In Firefox and WebKit the tests' browser, contexts and pages are the
+// engine's, offering what the tests use of Playwright's; a test that asks for
+// what the engine cannot do (a touch screen, another device pixel ratio) is
+// skipped, and a failed one keeps a picture of the page as Playwright keeps
+// one in Chromium.
+const base = engine === 'chromium' ? playwrightTest : playwrightTest.extend({
+    browser: [async ({}, use) => {
+        const browser = await launch(engine);
+        try {
+            await use(browser);
+        } finally {
+            await browser.close();
+        }
+    }, {scope: 'worker'}],
+    context: async ({browser, viewport, deviceScaleFactor, hasTouch, baseURL}, use, testInfo) => {
+        testInfo.skip(Boolean(hasTouch && cannotHere.touch), cannotHere.touch);
+        testInfo.skip(Boolean(deviceScaleFactor && deviceScaleFactor !== 1 && cannotHere.ratio), cannotHere.ratio);
+        const context = await browser.newContext({viewport, deviceScaleFactor, baseURL});
+        try {
+            await use(context);
+            if (testInfo.status !== testInfo.expectedStatus && context.opened.length)
+                await context.opened[context.opened.length - 1].screenshot({path: testInfo.outputPath('test-failed-1.png')})
+                    .catch(() => undefined);
+        } finally {
+            await context.close();
+        }
+    },
+    page: async ({context}, use) => {
+        await use(await context.newPage());
+    },
+});
+
 // The page under test: whatever its policy refuses fails the test. A test
 // that provokes refusals on purpose takes them from refusals, which is
 // empty again after. What the page said on its console, the program's
@@ -327,13 +370,22 @@ export const test = base.extend({
         page.on('console', (message) => said.push(`${message.type()}: ${message.text()}`));
         page.on('pageerror', (error) => said.push(`uncaught: ${error.message}`));
         await page.exposeFunction('kubroRefused', (what) => refusals.push(what));
-        await page.addInitScript(() => document.addEventListener('securitypolicyviolation',
+        await page.addInitScript(() => addEventListener('securitypolicyviolation',
             (event) => window.kubroRefused(`${event.effectiveDirective} ${event.blockedURI}`)));
         await use(page);
         writeFileSync(testInfo.outputPath('output.txt'), said.map((line) => `${line}\n`).join(''));
         expect(refusals, 'what the page\'s policy refused').toEqual([]);
     },
 });
+
+// What axe finds wrong with the page as it is: by its Playwright builder in
+// Chromium, by axe-core itself put into the page elsewhere.
+export async function axeViolations(page) {
+    if (engine === 'chromium')
+        return (await new AxeBuilder({page}).analyze()).violations;
+    const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+    return page.evaluate(`(() => { ${axe}; return axe.run(document).then((results) => results.violations); })()`);
+}
 
 // The state of the page's header face, as the page's fonts tell it.
 export const faceStatus = (page) => page.evaluate(

@@ -206,4 +206,21 @@ QImage DrawIcon(Icon icon, int side)
     return image;
 }
 
+QImage DrawTouchIcon(int side)
+{
+    // The header's colour (clMoneyGreen), which the page's theme names too.
+    constexpr int GroundR = 192, GroundG = 220, GroundB = 192;
+    const QImage ball = DrawIcon(Icon::Application, side);
+    QImage image(side, side, QImage::Format_RGB32);
+    const auto over = [](int top, int ground, double alpha) { return Level(top * alpha + ground * (1 - alpha)); };
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const QRgb c = ball.pixel(x, y);
+            const double alpha = qAlpha(c) / 255.0;
+            image.setPixel(x, y, qRgb(over(qRed(c), GroundR, alpha), over(qGreen(c), GroundG, alpha),
+                                      over(qBlue(c), GroundB, alpha)));
+        }
+    return image;
+}
+
 } // namespace drawing

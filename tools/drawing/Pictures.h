@@ -24,4 +24,9 @@ QImage DrawPicture(Picture picture, int side);
 enum class Icon { Window, Application };
 QImage DrawIcon(Icon icon, int side);
 
+// The application's icon on an opaque square of the header's green, for
+// home screens that show clear pixels as black and round the corners off
+// themselves (an iPhone's or iPad's).
+QImage DrawTouchIcon(int side);
+
 } // namespace drawing

@@ -10,7 +10,8 @@
 // a 32-bit .bmp for the Windows build; the application's icon as
 // OUTDIR/kubro.ico at the sizes Windows asks for; and the application's icon
 // at each SIDE for the desktop's icon theme, as
-// OUTDIR/hicolor/SIDExSIDE/apps/kubro.png.
+// OUTDIR/hicolor/SIDExSIDE/apps/kubro.png; and OUTDIR/apple-touch-icon.png,
+// the icon an iPhone's or iPad's home screen shows for the page.
 #include "BitmapFile.h"
 #include "IconFile.h"
 #include "Pictures.h"
@@ -30,6 +31,8 @@ namespace {
 // What Windows picks from for the title bar, the task bar, Explorer's views
 // and high-DPI screens; 30 is the design side, the same as MAINICON.png.
 constexpr int IcoSides[] = {16, 30, 32, 48, 256};
+// The side an iPhone's or iPad's home screen asks for at its finest.
+constexpr int TouchIconSide = 180;
 
 // The six pictures side by side, each side x side.
 QImage Strip(int side)
@@ -110,7 +113,8 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool ok = Save(Strip(DesignSide), out, "pictures") && Save(DrawIcon(Icon::Window, DesignSide), out, "form1-icon")
               && Save(DrawIcon(Icon::Application, DesignSide), out, "MAINICON")
-              && WriteIco(out.filePath("kubro.ico"));
+              && WriteIco(out.filePath("kubro.ico"))
+              && DrawTouchIcon(TouchIconSide).save(out.filePath("apple-touch-icon.png"));
     // A cell of 30 pixels covers its pixels' device pixels, rounded as the
     // game rounds them: 38 at 1.25, 45 at 1.5.
     for (const QString& ratio : ratios)

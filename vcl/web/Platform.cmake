@@ -2,7 +2,7 @@
 # and its environment are the "web" preset's): exceptions for the exception
 # box, Asyncify for the calls that block, the pictures built into the code,
 # the page's own files beside the program, and the tests run in a page of
-# Debian's Chromium. Included by the top-level CMakeLists.txt.
+# each of Debian's browser engines. Included by the top-level CMakeLists.txt.
 
 # Asyncify lets the pause, nested message handling and the box block as on
 # the desktop. It is whole: a list of the functions that may block, made by
@@ -26,7 +26,7 @@ endfunction()
 
 # A gtest program of the layer's tests in a page of its own (made from
 # tests/web/gtest.html beside the page's files, whose header face it uses),
-# run in Debian's headless Chromium by tests/web/gtest.mjs, whose exit is the
+# run in a headless browser by tests/web/gtest.mjs, whose exit is the
 # program's.
 function(kubro_platform_test_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
@@ -36,17 +36,20 @@ function(kubro_platform_test_program target)
     # program, twice as large, then took twice as long to run, which cost
     # more than that.
     target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -O2)
-    set(PROGRAM ${target})
     configure_file(${KUBRO_WEB_TESTS_DIR}/gtest.html ${PROJECT_BINARY_DIR}/${target}.html @ONLY)
     # The header's face comes with the page's site.
     add_dependencies(${target} site)
+    # In a page of each engine: Debian's Chromium, Firefox ESR and WebKitGTK.
     find_program(KUBRO_NODE node REQUIRED)
-    add_test(NAME ${target} COMMAND ${KUBRO_NODE} ${KUBRO_WEB_TESTS_DIR}/gtest.mjs ${PROJECT_BINARY_DIR} ${target})
-    set_tests_properties(${target} PROPERTIES LABELS web TIMEOUT 600
-        ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WEB_STRESS_CLICKS}")
+    foreach(engine chromium firefox webkit)
+        add_test(NAME ${target}_${engine} COMMAND ${KUBRO_NODE} ${KUBRO_WEB_TESTS_DIR}/gtest.mjs ${PROJECT_BINARY_DIR}
+            --engine=${engine} --program=${target})
+        set_tests_properties(${target}_${engine} PROPERTIES LABELS web TIMEOUT 900
+            ENVIRONMENT "KUBRO_STRESS_CLICKS=${KUBRO_WEB_STRESS_CLICKS}")
+    endforeach()
 endfunction()
 # The random play's clicks: a thousand take one to two seconds, and five
-# thousand play a few games to their end.
+# thousand play a few games to their end (WebKit leaves it out: gtest.mjs).
 set(KUBRO_WEB_STRESS_CLICKS 5000 CACHE STRING "Clicks of the random play in the page")
 
 # The page: its static files around the game's script and WebAssembly.

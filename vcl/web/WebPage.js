@@ -1,11 +1,15 @@
 // The browser half of the web backend, put before the program's own script:
-// the windows' canvases, the input queue their listeners fill, the message
-// box as a modal <dialog>, and the header's face loaded before the program
-// starts. Listeners only queue: the program, blocked in a wait of its own,
-// takes what they queued when the browser hands the thread back.
+// the windows' canvases, the input queue their listeners fill, and the
+// message box as a modal <dialog>. Listeners only queue: the program, blocked
+// in a wait of its own, takes what they queued when the browser hands the
+// thread back. The page's own script gives what is the page's: the program's
+// name, its files, the header's face (a run dependency), and what to do once
+// the program waits for input (Module.onWaitingForInput).
 
-// The program's name is its script's, as a desktop program's is its file's.
-Module['thisProgram'] = document.currentScript.src.replace(/[?#].*$/, '').replace(/^.*\//, '').replace(/\.js$/, '');
+// The program's name, unless the page gives it, is its script's, as a
+// desktop program's is its file's.
+if (!Module['thisProgram'])
+    Module['thisProgram'] = document.currentScript.src.replace(/[?#].*$/, '').replace(/^.*\//, '').replace(/\.js$/, '');
 
 var Vcl = {
     // The kinds of events as the program numbers them; it hands them over as
@@ -26,8 +30,6 @@ var Vcl = {
     ratio: window.devicePixelRatio || 1,
     // The ratios the board's pictures are drawn for, named by the build.
     drawnRatios: [@KUBRO_DRAWN_RATIOS@],
-    // Named by the build, which makes the face.
-    headerFace: '@KUBRO_HEADER_FACE@',
 
     push: function(event) {
         var last = Vcl.queue[Vcl.queue.length - 1];
@@ -42,25 +44,18 @@ var Vcl = {
         }
     },
 
-    // Resolves once something is queued.
+    // Resolves once something is queued. The first time, the page hears
+    // that the program, its windows shown, waits for input.
+    waited: false,
     next: function() {
-        Vcl.registerWorker();
+        if (!Vcl.waited) {
+            Vcl.waited = true;
+            if (Module['onWaitingForInput'])
+                Module['onWaitingForInput']();
+        }
         if (Vcl.queue.length > 0)
             return Promise.resolve();
         return new Promise(function(resolve) { Vcl.resume = resolve; });
-    },
-
-    // The service worker the page names, if it names one (the game's page
-    // does, for offline play), registered when the program first waits for
-    // input, its windows shown: its fetching the page's files again does not
-    // compete with the start.
-    workerRegistered: false,
-    registerWorker: function() {
-        var worker = document.documentElement.dataset.serviceWorker;
-        if (Vcl.workerRegistered || !worker || !navigator.serviceWorker)
-            return;
-        Vcl.workerRegistered = true;
-        navigator.serviceWorker.register(worker);
     },
 
     // Fits the windows again when the page's device pixel ratio changes (the
@@ -316,15 +311,3 @@ var Vcl = {
     },
 };
 
-
-// The header's face is the page's own: the program starts once it is there,
-// so that text is measured and drawn in it from the first paint.
-Vcl.faceUrl = new URL('kubro-header.woff2', document.currentScript.src).href;
-Module['preRun'] = (Module['preRun'] || []).concat(function() {
-    addRunDependency('header-face');
-    var go = function() { removeRunDependency('header-face'); };
-    new FontFace(Vcl.headerFace, 'url(' + Vcl.faceUrl + ')', {weight: 'bold'}).load().then(function(face) {
-        document.fonts.add(face);
-        go();
-    }, go);
-});

@@ -19,8 +19,8 @@ namespace vcl::platform::testing {
 std::unique_ptr<Platform> StartForTests(int& argc, char** argv);
 
 // What Start says, as the program calls it, where no display can be reached;
-// nothing where a platform always has one (a page). It must give no
-// platform.
+// nothing where a platform always has one (a page its document, Windows its
+// desktop). It must give no platform.
 struct StartedWithoutDisplay {
     bool platformGiven = false;
     std::string said; // on the standard error

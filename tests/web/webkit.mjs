@@ -20,6 +20,10 @@ import {EnginePage, consoleMessage} from './engine-page.mjs';
 
 const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const keys = {Enter: '\uE007', Escape: '\uE00C', Space: '\uE00D', Tab: '\uE004'};
+// GTK's double-click distance, and a player's pause between two clicks on
+// one spot, past GTK's double-click time (400 ms).
+const doubleClickDistance = 5;
+const playersPause = 500;
 
 // Gathers what the page says on its console and what it throws, put in
 // before the tests' own scripts.
@@ -74,10 +78,28 @@ class WebKitPage extends EnginePage {
             parameters: {pointerType: 'mouse'}, actions}]});
         const at = (x, y) => ({type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'});
         const press = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
+        // Where and when the last press was, as the page's command came back
+        // (the press itself went before).
+        let last = null;
+        const pressing = async (x, y, actions) => {
+            await pointer(actions);
+            last = {x, y, at: Date.now()};
+        };
         this.mouse = {
             move: (x, y) => pointer([at(x, y)]),
-            click: (x, y) => pointer([at(x, y), ...press]),
-            dblclick: (x, y) => pointer([at(x, y), ...press, ...press]),
+            // GTK takes a second press near the first within its double-click
+            // time for a double-click (its defaults, 400 ms and 5 pixels), and
+            // so does WebKit. A player who means two clicks on one spot waits
+            // that long between them; so does this one, from the driver's
+            // side, where the time between two presses can only seem shorter
+            // than the browser saw it.
+            click: (x, y) => {
+                const near = last && Math.max(Math.abs(x - last.x), Math.abs(y - last.y)) <= doubleClickDistance;
+                const waited = near ? Date.now() - last.at : Infinity;
+                const pace = waited < playersPause ? [{type: 'pause', duration: playersPause - waited}] : [];
+                return pressing(x, y, [at(x, y), ...pace, ...press]);
+            },
+            dblclick: (x, y) => pressing(x, y, [at(x, y), ...press, ...press]),
         };
         this.keyboard = {
             press: (key) => {

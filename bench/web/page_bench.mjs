@@ -1,18 +1,23 @@
-// The page's benchmarks, in Debian's Chromium: the bytes each file of the
-// site takes on the wire (gzip, as served), the first paint and the window's
-// first showing after a reload against the empty canvas page, the main
-// thread's script while the game waits, and the walk's step. Run inside a loopback-only network namespace:
-// node page_bench.mjs BUILD_WEB [RELOADS] [IDLE_SECONDS] [WALKS]
+// The page's benchmarks, in one of Debian's engines (tests/web/engines.mjs:
+// Chromium unless told): the bytes each file of the site takes on the wire
+// (gzip, as served), the first paint and the window's first showing after a
+// reload against the empty canvas page, the main thread's script while the
+// game waits (in Chromium, from its own metrics), and the walk's step. Run
+// inside a loopback-only network namespace:
+// node page_bench.mjs BUILD_WEB [RELOADS] [IDLE_SECONDS] [WALKS] [--engine=chromium|firefox|webkit]
 import {spawn} from 'node:child_process';
 import {readdirSync} from 'node:fs';
 import {get} from 'node:http';
-import {createRequire} from 'node:module';
 
-const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
-const {chromium} = require('@playwright/test');
+const {engines, launch} = await import('../../tests/web/engines.mjs');
 const {readWindow, moves} = await import('../../tests/web/player.mjs');
 
-const [build, reloads = '20', idleSeconds = '10', walks = '5'] = process.argv.slice(2);
+const named = process.argv.slice(2).filter((argument) => argument.startsWith('--engine='));
+const [build, reloads = '20', idleSeconds = '10', walks = '5'] =
+    process.argv.slice(2).filter((argument) => !argument.startsWith('--engine='));
+const engine = named.length ? named[0].slice('--engine='.length) : 'chromium';
+if (!engines.includes(engine))
+    throw new Error(`--engine names no engine of ${engines.join(', ')}: ${engine}`);
 const port = 8766;
 const base = `http://127.0.0.1:${port}/`;
 const median = (values) => {
@@ -21,14 +26,29 @@ const median = (values) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+// What fn gives in the page once it gives something, asked for every 50 ms
+// (evaluate is what the three engines' pages offer alike); within a minute,
+// or the run ends saying what did not come.
+async function until(page, what, fn, arg) {
+    const bound = Date.now() + 60_000;
+    for (;;) {
+        const value = await page.evaluate(fn, arg);
+        if (value)
+            return value;
+        if (Date.now() > bound)
+            throw new Error(`${engine}: no ${what} within a minute`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
 const server = spawn('node', [new URL('../../tools/serve.mjs', import.meta.url).pathname, build, String(port)],
     {stdio: ['ignore', 'pipe', 'inherit']});
 await new Promise((resolve) => server.stdout.once('data', resolve));
-const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
-});
+const browser = await launch(engine);
+console.log(`engine: ${engine}`);
 
+// Each context ends with the run, however it ends.
+const contexts = [];
 try {
     // Bytes on the wire: what the server sends for each file of the site.
     const sent = (path) => new Promise((resolve, reject) => {
@@ -52,16 +72,25 @@ try {
     // First contentful paint after a reload, the pages in turns: the game
     // as a player reloads it, answered by its service worker; the game with
     // its service worker kept out, fetched from the server as on a first
-    // visit; the empty canvas page, which has none. Both pages paint their
-    // heading first; the frame in which the window first shows painted is
-    // measured too (a watcher on each animation frame).
+    // visit (in Chromium, whose driver alone keeps a service worker out);
+    // the empty canvas page, which has none. Both pages paint their heading
+    // first; the frame in which the window first shows painted is measured
+    // too (a watcher on each animation frame). The game and the empty page
+    // are pages of one context (WebKit's driver has one session at a time),
+    // each brought to the front for its reload, since a browser paints only
+    // the tab in front (Firefox's pages are tabs of one window).
     const pages = {game: 'site/index.html', unkept: 'site/index.html', empty: 'empty_canvas.html'};
+    if (engine !== 'chromium')
+        delete pages.unkept;
     const paints = {game: [], unkept: [], empty: []}, windows = {game: [], unkept: [], empty: []};
     const opened = {};
+    const inContext = {};
+    for (const serviceWorkers of pages.unkept ? ['allow', 'block'] : ['allow']) {
+        inContext[serviceWorkers] = await browser.newContext({viewport: {width: 480, height: 480}, serviceWorkers});
+        contexts.push(inContext[serviceWorkers]);
+    }
     for (const [name, path] of Object.entries(pages)) {
-        const context = await browser.newContext({viewport: {width: 480, height: 480},
-                                                  serviceWorkers: name === 'unkept' ? 'block' : 'allow'});
-        opened[name] = await context.newPage();
+        opened[name] = await inContext[name === 'unkept' ? 'block' : 'allow'].newPage();
         await opened[name].addInitScript(() => {
             window.kubroWindowShown = new Promise((resolve) => {
                 const look = (now) => {
@@ -76,49 +105,59 @@ try {
             });
         });
         await opened[name].goto(base + path);
-        await opened[name].waitForFunction(() => document.querySelector('#windows canvas:not([hidden])'));
+        await until(opened[name], 'window', () => Boolean(document.querySelector('#windows canvas:not([hidden])')));
     }
-    const firstPaint = (page) => page.waitForFunction(
+    const firstPaint = (page) => until(page, 'first-contentful-paint entry',
         () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
     for (let i = 0; i < Number(reloads); ++i)
         for (const name of Object.keys(pages)) {
+            await opened[name].bringToFront();
             await opened[name].reload();
-            paints[name].push(await (await firstPaint(opened[name])).jsonValue());
+            paints[name].push(await firstPaint(opened[name]));
             windows[name].push(await opened[name].evaluate(() => window.kubroWindowShown));
         }
     for (const [what, times] of [['first paint', paints], ['window first shown', windows]]) {
-        const game = median(times.game), unkept = median(times.unkept), empty = median(times.empty);
+        const game = median(times.game), empty = median(times.empty);
+        const unkept = pages.unkept && median(times.unkept);
         console.log(`${what} after a reload (median of ${reloads}): game ${game.toFixed(1)} ms, ` +
-            `game without its service worker ${unkept.toFixed(1)} ms, empty canvas page ${empty.toFixed(1)} ms; ` +
-            `ratios ${(game / empty).toFixed(2)} and ${(unkept / empty).toFixed(2)}`);
+            (unkept ? `game without its service worker ${unkept.toFixed(1)} ms, ` : '') +
+            `empty canvas page ${empty.toFixed(1)} ms; ratio ${(game / empty).toFixed(2)}` +
+            (unkept ? `, without its service worker ${(unkept / empty).toFixed(2)}` : ''));
     }
 
-    // The main thread's script while the game waits for the player.
-    const session = await opened.game.context().newCDPSession(opened.game);
-    await session.send('Performance.enable');
-    const metric = async (name) => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
-    const scriptBefore = await metric('ScriptDuration'), tasksBefore = await metric('TaskDuration');
-    await opened.game.waitForTimeout(Number(idleSeconds) * 1000);
-    const script = (await metric('ScriptDuration')) - scriptBefore, tasks = (await metric('TaskDuration')) - tasksBefore;
-    console.log(`idle over ${idleSeconds} s: script ${(script * 1000).toFixed(1)} ms, all main-thread tasks ` +
-        `${(tasks * 1000).toFixed(1)} ms`);
+    // The main thread's script while the game waits for the player, from
+    // Chromium's own metrics through its DevTools protocol, which the other
+    // engines' drivers do not offer.
+    if (engine === 'chromium') {
+        const session = await opened.game.context().newCDPSession(opened.game);
+        await session.send('Performance.enable');
+        const metric = async (name) => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
+        const scriptBefore = await metric('ScriptDuration'), tasksBefore = await metric('TaskDuration');
+        await opened.game.waitForTimeout(Number(idleSeconds) * 1000);
+        const script = (await metric('ScriptDuration')) - scriptBefore, tasks = (await metric('TaskDuration')) - tasksBefore;
+        console.log(`idle over ${idleSeconds} s: script ${(script * 1000).toFixed(1)} ms, all main-thread tasks ` +
+            `${(tasks * 1000).toFixed(1)} ms`);
+    }
+    while (contexts.length)
+        await contexts.pop().close();
 
     // The walk's step: a watcher between the page's tasks notes when the
     // ball shows on the next cell of its route.
     const steps = [];
     for (let walk = 0; walk < Number(walks); ++walk) {
         const context = await browser.newContext({viewport: {width: 480, height: 480}});
+        contexts.push(context);
         const page = await context.newPage();
         await page.addInitScript({content: `window.kubroRead = ${readWindow.toString()};`});
         await page.goto(base + pages.game);
-        await page.waitForFunction(() => window.kubroRead()?.board.flat().filter((b) => b).length === 3);
+        await until(page, 'first deal', () => window.kubroRead()?.board.flat().filter((b) => b).length === 3);
         const board = (await page.evaluate(() => window.kubroRead())).board;
         const move = moves(board).sort((a, b) => b.path.length - a.path.length)[0];
         const colour = board[move.from[0]][move.from[1]];
         const box = await page.locator('#windows canvas').boundingBox();
         const at = ([row, col]) => [box.x + col * 30 + 15, box.y + 20 + row * 30 + 15];
         await page.mouse.click(...at(move.from));
-        await page.waitForFunction(() => window.kubroRead().frames.length === 1);
+        await until(page, 'frame', () => window.kubroRead().frames.length === 1);
         await page.evaluate(({path, colour}) => {
             const canvas = document.querySelector('#windows canvas');
             const context = canvas.getContext('2d');
@@ -143,14 +182,16 @@ try {
             channel.port2.postMessage(0);
         }, {path: move.path, colour: [[168, 206, 141], [27, 73, 138], [83, 165, 21], [164, 20, 164], [189, 20, 20], [238, 204, 20]][colour]});
         await page.mouse.click(...at(move.to));
-        await page.waitForFunction((n) => window.kubroSteps.length >= n, move.path.length - 1);
+        await until(page, 'walk to its end', (n) => window.kubroSteps.length >= n, move.path.length - 1);
         const seen = await page.evaluate(() => window.kubroSteps);
         for (let i = 1; i < seen.length; ++i)
             steps.push(seen[i] - seen[i - 1]);
-        await context.close();
+        await contexts.pop().close();
     }
     console.log(`walk step (median of ${steps.length} over ${walks} walks): ${median(steps).toFixed(2)} ms`);
 } finally {
+    for (const context of contexts)
+        await context.close().catch(() => undefined);
     await browser.close();
     server.kill();
 }

@@ -137,7 +137,7 @@ export class Locator {
 }
 
 // A page of an engine; the engine's class gives evaluateSource, goto,
-// reload, close, addInitScript, exposeFunction, screenshot, the mouse, the
+// reload, bringToFront, close, addInitScript, exposeFunction, screenshot, the mouse, the
 // keys and the viewport's size.
 export class EnginePage {
     _apiName = 'Page';

@@ -19,16 +19,14 @@ export const chromiumLaunch = {
 
 // What an engine cannot do here, and so which tests or parts of them it
 // skips: Chromium's DevTools alone emulate a touch screen and zoom a page by
-// its protocol; WebDriver classic can neither give WebKit a device pixel
-// ratio nor stop a request, and WebKit counts two clicks of its WebDriver on
-// one spot in quick succession as a double-click, as it would a player's,
-// where the tests mean two clicks.
+// its protocol; WebDriver classic can neither change the device pixel ratio
+// of a page of WebKit's (its browser starts at one, webkit.mjs) nor stop a
+// request.
 export const cannot = {
     chromium: {},
     firefox: {touch: 'Firefox here has no touch screen to emulate', zoom: 'only Chromium\'s DevTools zoom a page'},
     webkit: {touch: 'WebKit here has no touch screen to emulate', zoom: 'only Chromium\'s DevTools zoom a page',
-        ratio: 'WebKit\'s WebDriver sets no device pixel ratio', route: 'WebKit\'s WebDriver stops no request',
-        clickTwice: 'WebKit takes two clicks of its WebDriver on one spot for a double-click'},
+        ratio: 'WebKit\'s WebDriver changes no page\'s device pixel ratio', route: 'WebKit\'s WebDriver stops no request'},
 };
 
 async function launchChromium() {

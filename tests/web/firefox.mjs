@@ -38,6 +38,10 @@ class FirefoxPage extends EnginePage {
         return this.page.reload();
     }
 
+    bringToFront() {
+        return this.page.bringToFront();
+    }
+
     close() {
         return this.page.close();
     }

@@ -84,7 +84,6 @@ test('only the question mark shows the hand and the hint', async ({page}) => {
 });
 
 test('a click frames a ball, a click on another moves the frame, a second click takes it off', async ({page}) => {
-    test.skip(Boolean(cannotHere.clickTwice), cannotHere.clickTwice);
     await openGame(page);
     const balls = moves((await look(page)).board).map((m) => m.from.join());
     const [first, second] = [...new Set(balls)].map((cell) => cell.split(',').map(Number));
@@ -133,7 +132,6 @@ test('a ball walks cell by cell to where it is sent, then three more balls come'
 });
 
 test('the About box: its text and icon in the middle, modal, closed by OK, Enter, Space or Escape', async ({page}) => {
-    test.skip(Boolean(cannotHere.clickTwice), cannotHere.clickTwice);
     await openGame(page);
     const board = (await look(page)).board;
     const ball = moves(board)[0].from;
@@ -187,7 +185,6 @@ test('the About box opens at once during a walk, which waits for it and then fin
 });
 
 test('a fast double-click counts as one click', async ({page}) => {
-    test.skip(Boolean(cannotHere.clickTwice), cannotHere.clickTwice);
     await openGame(page);
     const q = await pointOf(page, ...QuestionMark);
     await page.mouse.dblclick(q.x, q.y);

@@ -327,8 +327,7 @@ export async function readBox(page) {
 
 // In Firefox and WebKit the tests' browser, contexts and pages are the
 // engine's, offering what the tests use of Playwright's; a test that asks for
-// what the engine cannot do (a touch screen, another device pixel ratio) is
-// skipped, and a failed one keeps a picture of the page as Playwright keeps
+// what the engine cannot do (a touch screen) is skipped, and a failed one keeps a picture of the page as Playwright keeps
 // one in Chromium.
 const base = engine === 'chromium' ? playwrightTest : playwrightTest.extend({
     browser: [async ({}, use) => {
@@ -341,7 +340,6 @@ const base = engine === 'chromium' ? playwrightTest : playwrightTest.extend({
     }, {scope: 'worker'}],
     context: async ({browser, viewport, deviceScaleFactor, hasTouch, baseURL}, use, testInfo) => {
         testInfo.skip(Boolean(hasTouch && cannotHere.touch), cannotHere.touch);
-        testInfo.skip(Boolean(deviceScaleFactor && deviceScaleFactor !== 1 && cannotHere.ratio), cannotHere.ratio);
         const context = await browser.newContext({viewport, deviceScaleFactor, baseURL});
         try {
             await use(context);

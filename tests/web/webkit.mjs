@@ -1,6 +1,7 @@
 // WebKitGTK's MiniBrowser from Debian's webkit2gtk-driver, driven by its
 // WebKitWebDriver over classic WebDriver (plain HTTP from Node), on an Xvfb
-// of its own: one driver per run, a browser session per test (storage and
+// of its own: one driver per run (and one more for each other device pixel
+// ratio asked for), a browser session per test (storage and
 // service workers its own), its pages windows of that session, offering what
 // the tests use of Playwright's (engine-page.mjs).
 //
@@ -20,6 +21,10 @@ import {EnginePage, consoleMessage} from './engine-page.mjs';
 
 const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const keys = {Enter: '\uE007', Escape: '\uE00C', Space: '\uE00D', Tab: '\uE004'};
+// GTK's double-click distance, and a player's pause between two clicks on
+// one spot, past GTK's double-click time (400 ms).
+const doubleClickDistance = 5;
+const playersPause = 500;
 
 // Gathers what the page says on its console and what it throws, put in
 // before the tests' own scripts.
@@ -74,10 +79,28 @@ class WebKitPage extends EnginePage {
             parameters: {pointerType: 'mouse'}, actions}]});
         const at = (x, y) => ({type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'});
         const press = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
+        // Where and when the last press was, as the page's command came back
+        // (the press itself went before).
+        let last = null;
+        const pressing = async (x, y, actions) => {
+            await pointer(actions);
+            last = {x, y, at: Date.now()};
+        };
         this.mouse = {
             move: (x, y) => pointer([at(x, y)]),
-            click: (x, y) => pointer([at(x, y), ...press]),
-            dblclick: (x, y) => pointer([at(x, y), ...press, ...press]),
+            // GTK takes a second press near the first within its double-click
+            // time for a double-click (its defaults, 400 ms and 5 pixels), and
+            // so does WebKit. A player who means two clicks on one spot waits
+            // that long between them; so does this one, from the driver's
+            // side, where the time between two presses can only seem shorter
+            // than the browser saw it.
+            click: (x, y) => {
+                const near = last && Math.max(Math.abs(x - last.x), Math.abs(y - last.y)) <= doubleClickDistance;
+                const waited = near ? Date.now() - last.at : Infinity;
+                const pace = waited < playersPause ? [{type: 'pause', duration: playersPause - waited}] : [];
+                return pressing(x, y, [at(x, y), ...pace, ...press]);
+            },
+            dblclick: (x, y) => pressing(x, y, [at(x, y), ...press, ...press]),
         };
         this.keyboard = {
             press: (key) => {
@@ -153,6 +176,11 @@ class WebKitPage extends EnginePage {
 
     reload() {
         return this.goto(this.address);
+    }
+
+    // Its window made the current one, which focuses it.
+    bringToFront() {
+        return this.run('POST', '/window', {handle: this.handle});
     }
 
     async close() {
@@ -243,14 +271,15 @@ async function freePort() {
     return port;
 }
 
-export async function launchWebKit() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
-        {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
-    const [number] = await once(xvfb.stdio[3], 'data');
+// A WebKitWebDriver on the X display, whose browsers draw at GTK's scale
+// (GDK_SCALE): that many device pixels a pixel, a whole number, from their
+// start on.
+async function startDriver(display, scale) {
     const port = await freePort();
-    const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`],
-        {env: {...process.env, DISPLAY: `:${String(number).trim()}`}, stdio: ['ignore', 'ignore', 'inherit']});
+    const child = spawn('WebKitWebDriver', [`--port=${port}`],
+        {env: {...process.env, DISPLAY: display, GDK_SCALE: String(scale)}, stdio: ['ignore', 'ignore', 'inherit']});
     const driver = {
+        child,
         async request(method, path, body) {
             const response = await fetch(`http://127.0.0.1:${port}${path}`, {
                 method, headers: {'Content-Type': 'application/json'}, body: body === undefined ? undefined : JSON.stringify(body),
@@ -263,23 +292,51 @@ export async function launchWebKit() {
     };
     // Ready once it answers that it is.
     for (;;) {
-        if (driverProcess.exitCode !== null)
-            throw new Error(`WebKitWebDriver ended with ${driverProcess.exitCode}`);
+        if (child.exitCode !== null)
+            throw new Error(`WebKitWebDriver ended with ${child.exitCode}`);
         const ready = await driver.request('GET', '/status').then((status) => status.ready, () => false);
         if (ready)
-            break;
+            return driver;
         await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+// WebDriver classic gives no page another device pixel ratio; a browser
+// started at GTK's scale has it, so a context asking for a ratio has its own
+// driver at that scale (started the first time one asks). GTK scales X
+// windows by whole numbers alone.
+export async function launchWebKit() {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+        {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+    const [number] = await once(xvfb.stdio[3], 'data');
+    const display = `:${String(number).trim()}`;
+    const drivers = new Map();
+    const driverAt = (scale) => {
+        if (!Number.isInteger(scale))
+            throw new Error(`WebKit here draws at whole device pixel ratios alone, not ${scale}`);
+        if (!drivers.has(scale))
+            drivers.set(scale, startDriver(display, scale));
+        return drivers.get(scale);
+    };
+    try {
+        await driverAt(1);
+    } catch (error) {
+        xvfb.kill();
+        throw error;
     }
     return {
         engine: 'WebKit',
         async newContext(options) {
-            const context = new WebKitContext(driver, options);
+            const context = new WebKitContext(await driverAt(options.deviceScaleFactor || 1), options);
             await context.start();
             return context;
         },
         async close() {
-            for (const child of [driverProcess, xvfb]) {
-                if (child.exitCode === null && child.signalCode === null) {
+            const children = [];
+            for (const driver of drivers.values())
+                children.push((await driver.catch(() => null))?.child);
+            for (const child of [...children, xvfb]) {
+                if (child && child.exitCode === null && child.signalCode === null) {
                     const ended = once(child, 'exit');
                     child.kill();
                     await ended;

@@ -4,14 +4,18 @@
 # Their stages (builds, test runs, the load they make on purpose), each a
 # process group of its own, so that a stage ends whole, compilers and test
 # programs with it, however the command ends: done, failed, or stopped by a
-# signal. (Run without job control, as scripts are: setsid then makes the
-# stage's first process its group's leader.)
+# signal. Job control gives each its group, in the command's own session:
+# a session of its own (setsid) would be a scheduling group of its own as
+# well where the kernel groups by session (autogroup), and take its equal
+# share of the processor whatever its nice value, so that the builds meant
+# for the lowest priority took half the machine from the tests.
+set -m
 stages=()
 
 # Starts the command that follows as a stage in the background; its number,
 # its group's, is then in $stage.
 start_stage() {
-    setsid "$@" &
+    "$@" &
     stage=$!
     stages+=("$stage")
 }

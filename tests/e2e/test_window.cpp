@@ -188,9 +188,12 @@ TEST_F(WindowTest, AFastDoubleClickOnTheQuestionMarkOpensOneBox)
     ASSERT_TRUE(about) << "no About box";
     ASSERT_TRUE(PressReturnIn(X, *about)) << "the box never took the keyboard";
     EXPECT_TRUE(X.WaitFor([&] { return !X.WindowExists(AboutTitle); }, 5s)) << "the box stayed open";
-    // A click on a ball after the box has gone is framed once the game has
-    // taken in all that came before it: a second box would have opened
-    // first, and kept the click from the board.
+    // The window takes clicks again once it is given back the keyboard; a
+    // click in the moment between the box going and that is the box's.
+    EXPECT_TRUE(X.WaitFor([&] { return X.ActiveWindow() == Win; }, 5s)) << "the main window is not active again";
+    // A click on a ball after that is framed once the game has taken in all
+    // that came before it: a second box would have opened first, and kept
+    // the click from the board.
     X.ClickAt(Win, CellX(ball.col), CellY(ball.row));
     EXPECT_TRUE(X.WaitFor([&] { return FramedAt(X.Capture(Win), ball.row, ball.col); }, 5s))
         << "the ball clicked after the box is not framed";

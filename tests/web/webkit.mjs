@@ -306,7 +306,10 @@ async function startDriver(display, scale) {
 // driver at that scale (started the first time one asks). GTK scales X
 // windows by whole numbers alone.
 export async function launchWebKit() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+    // Without -noreset the server resets each time its last client goes, as
+    // one test's browser closes, and the next test's browser, connecting
+    // then, is refused ("cannot open display") and its session never starts.
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
         {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
     const [number] = await once(xvfb.stdio[3], 'data');
     const display = `:${String(number).trim()}`;

@@ -86,11 +86,13 @@ protected:
     {
         using namespace std::chrono_literals;
         const Rect client = X.ClientRect(Win);
+        // Bounds that hold under Wine on a machine busy with the browser
+        // tests beside it, where 5 s once ran out.
         X.MovePointer(client.x + 60, client.y + 8);
-        if (!X.WaitFor([&] { return X.CurrentCursor().pixels != Hand; }, 5s))
+        if (!X.WaitFor([&] { return X.CurrentCursor().pixels != Hand; }, 15s))
             return false;
         X.MovePointer(client.x + QuestionX, client.y + QuestionY);
-        return X.WaitFor([&] { return X.CurrentCursor().pixels == Hand; }, 5s);
+        return X.WaitFor([&] { return X.CurrentCursor().pixels == Hand; }, 15s);
     }
 
     void CloseAndExpectExitZero()

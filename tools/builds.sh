@@ -9,6 +9,16 @@
 # tests, so that the test run can compare the files it packs with a
 # release's (tools/run-tests).
 
+# The test commands' builds compile through ccache, whose objects the
+# machine keeps between runs (in the user's cache folder), so that a run
+# compiles only what changed since the last one, in whatever clone: the
+# paths under this folder are made relative, and the folder a debugging
+# build was compiled in is left out of what a cached object is found by.
+# A release is never built from them (build_release_files).
+use_compiler_cache() {
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+}
+
 # A preset's build, in the folder $1, with the settings that follow.
 cmake_linux() {
     local dir=$1
@@ -59,6 +69,8 @@ configure_web_build() {
 # the commit's sources, and their sums. The jobs of make are $3.
 build_release_files() {
     local root out jobs=$3
+    # Compiled here and now, so that two builds compared are two builds.
+    unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
     root=$(realpath -m "$1")
     out=$(realpath -m "$2")
     rm -rf "$root"

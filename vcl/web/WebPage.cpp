@@ -4,6 +4,15 @@
 
 #include <emscripten.h>
 
+// Since Emscripten 3.1.35 UTF8ToString, which the backend's JavaScript calls
+// (here and in its test helpers, in every program that links this file), is
+// a library function, linked in only when asked for; before, it was always
+// there and EM_JS_DEPS did not exist. Goes once the oldest Emscripten the
+// page is built with has EM_JS_DEPS (Debian 12's, 3.1.6, has not).
+#ifdef EM_JS_DEPS
+EM_JS_DEPS(vcl_web_page, "$UTF8ToString");
+#endif
+
 namespace vcl::web::page {
 namespace {
 

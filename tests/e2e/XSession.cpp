@@ -511,6 +511,27 @@ Shot XSession::CaptureArea(const Rect& r)
     return ShotOf(image, r.width, r.height);
 }
 
+std::optional<Shot> XSession::CaptureWhileShown(Window window)
+{
+    if (!Mapped(FDisplay, window))
+        return std::nullopt;
+    const Rect r = ClientRect(window);
+    XImage* image = XGetImage(FDisplay, DefaultRootWindow(FDisplay), r.x, r.y, static_cast<unsigned>(r.width),
+                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
+    // The X server answers in order: shown after the picture, it was shown
+    // while the picture was taken.
+    const bool shown = Mapped(FDisplay, window);
+    if (!image) {
+        if (!shown)
+            return std::nullopt;
+        throw std::runtime_error("cannot read the screen");
+    }
+    Shot shot = ShotOf(image, r.width, r.height);
+    if (!shown)
+        return std::nullopt;
+    return shot;
+}
+
 unsigned long XSession::KeepContents(Window window)
 {
     int event = 0, error = 0;

@@ -93,6 +93,10 @@ public:
     std::vector<std::string> AllowedActions(Window window);
 
     Shot Capture(Window window);
+    // The window as Capture reads it, or nothing when it was not shown
+    // before the picture or after it: for a window its program may close at
+    // any moment, which then leaves a picture of what lay under it or none.
+    std::optional<Shot> CaptureWhileShown(Window window);
     // From now on the X server keeps the window's contents in a picture of
     // their own (the Composite extension's), which outlives the window; that
     // picture, for LastContents.

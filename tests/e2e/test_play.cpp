@@ -43,7 +43,8 @@ protected:
             [&] {
                 if (!X.WindowExists(Title))
                     return true;
-                see(X.Capture(Win));
+                if (const auto shot = X.CaptureWhileShown(Win))
+                    see(*shot);
                 return false;
             },
             10s);

@@ -40,16 +40,34 @@ protected:
 
 } // namespace
 
+QtPlatform::Toolkit::Toolkit(const char* program, const std::string& platform)
+    : program(program), option("-platform"), platform(platform),
+      arguments{this->program.data(), option.data(), this->platform.data(), nullptr},
+      count(platform.empty() ? 1 : 3), application(count, arguments)
+{
+}
+
 QtPlatform::QtPlatform(const char* program, const std::string& platform)
-    : FProgram(program), FOption("-platform"), FPlatform(platform),
-      FArguments{FProgram.data(), FOption.data(), FPlatform.data(), nullptr}, FCount(platform.empty() ? 1 : 3),
-      FToolkit(FCount, FArguments)
+    : FToolkit(std::make_unique<Toolkit>(program, platform))
 {
 }
 
 QtPlatform::~QtPlatform()
 {
     FinishReadingFonts();
+    // Qt's Wayland platform can hang for good while it closes its
+    // connection: told to stop just after the main thread had prepared a
+    // read for it, its event thread ends without cancelling that read, and
+    // its other event thread then waits in a read of its own for ever; the
+    // window has gone, the process stays. Seen with Qt 6.4 about once in
+    // twenty closes on a loaded machine. On Wayland the toolkit is therefore
+    // kept until the process ends, which closes the connection; its windows
+    // are gone already. To go once Qt's event thread cancels a read it was
+    // handed when it is told to stop.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        [[maybe_unused]] static Toolkit* keptToTheEnd = nullptr;
+        keptToTheEnd = FToolkit.release();
+    }
 }
 
 std::unique_ptr<platform::Window> QtPlatform::OpenWindow(const platform::WindowStyle& style,

@@ -33,11 +33,16 @@ public:
     platform::Text ProgramName() const override;
 
 private:
-    // The toolkit keeps both for as long as it runs.
-    std::string FProgram, FOption, FPlatform;
-    char* FArguments[4];
-    int FCount;
-    QApplication FToolkit;
+    // The toolkit's application with the command line it keeps for as long
+    // as it runs.
+    struct Toolkit {
+        Toolkit(const char* program, const std::string& platform);
+        std::string program, option, platform;
+        char* arguments[4];
+        int count;
+        QApplication application;
+    };
+    std::unique_ptr<Toolkit> FToolkit;
 };
 
 } // namespace vcl::qt

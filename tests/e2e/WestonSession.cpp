@@ -44,10 +44,15 @@ WestonSession::WestonSession(Kind kind, int width, int height)
     // The host's last row lies below weston's window: the pointer goes
     // there to leave it.
     const std::string log = FRuntime + "/weston.log";
+    // Its settings but for the fades, which it plays over the whole screen
+    // as it starts and over a window as it closes: a screen read during a
+    // fade shows a yellow ball as a darker one, nearer to green.
+    const std::string settings = FRuntime + "/weston.ini";
+    std::ofstream(settings) << "[shell]\nanimation=none\nstartup-animation=none\nclose-animation=none\n";
     std::vector<std::string> command{"weston",
                                      "--backend=x11-backend.so",
                                      "--use-pixman",
-                                     "--no-config",
+                                     "--config=" + settings,
                                      "--idle-time=0",
                                      "--socket=" + FSocket,
                                      "--log=" + log,

@@ -211,24 +211,32 @@ bool PlayAMove(WestonSession& session, const Rect& client)
         session.PointTo(client.x + 150, client.y + 10);
     };
     // A click while the window is still being shown may come too early to
-    // count, so a player whose click did nothing clicks again.
-    if (!XSession::WaitFor(
-            [&] {
-                if (FramedAt(shot(), move->from.row, move->from.col))
-                    return true;
-                click(move->from);
-                return XSession::WaitFor([&] { return FramedAt(shot(), move->from.row, move->from.col); }, 1s);
-            },
-            10s))
-        return false;
+    // count, so a player whose click did nothing clicks again; but only
+    // after long enough for a slow program to answer, since a second click
+    // on a ball that was only slow to be framed takes the frame off again
+    // (a loaded machine once took more than the second this waited).
+    const auto framed = [&] { return FramedAt(shot(), move->from.row, move->from.col); };
+    click(move->from);
+    if (!XSession::WaitFor(framed, 10s)) {
+        click(move->from);
+        if (!XSession::WaitFor(framed, 10s))
+            return false;
+    }
     const int colour = board[move->from.row][move->from.col];
     click(move->to);
-    return XSession::WaitFor(
-        [&] {
-            const BoardCells now = ReadBoard(shot());
-            return now[move->to.row][move->to.col] == colour && CountBalls(now) == CountBalls(board) + 3;
-        },
-        10s);
+    BoardCells now;
+    if (XSession::WaitFor(
+            [&] {
+                now = ReadBoard(shot());
+                return now[move->to.row][move->to.col] == colour && CountBalls(now) == CountBalls(board) + 3;
+            },
+            10s))
+        return true;
+    ADD_FAILURE() << "the ball at row " << move->from.row << ", column " << move->from.col << " sent to row "
+                  << move->to.row << ", column " << move->to.col << " on\n"
+                  << BoardText(board) << "left\n"
+                  << BoardText(now);
+    return false;
 }
 
 // Clicks "?" until the About box shows, as a player whose click came while

@@ -91,18 +91,24 @@ try {
     }
     for (const [name, path] of Object.entries(pages)) {
         opened[name] = await inContext[name === 'unkept' ? 'block' : 'allow'].newPage();
+        // The watcher leaves the frame's time, or what went wrong, where
+        // until() reads it. It starts with the page's document: WebKit's
+        // runner puts the scripts into a window before its page comes, and
+        // a frame asked for by the blank document before it is never given.
         await opened[name].addInitScript(() => {
-            window.kubroWindowShown = new Promise((resolve) => {
-                const look = (now) => {
+            const look = (now) => {
+                try {
                     const shown = document.querySelector('#windows canvas:not([hidden])');
                     const middle = shown?.width && shown.getContext('2d').getImageData(shown.width >> 1, shown.height >> 1, 1, 1);
                     if (middle && middle.data[3] === 255)
-                        resolve(now);
+                        window.kubroWindowShown = {at: now};
                     else
                         requestAnimationFrame(look);
-                };
-                requestAnimationFrame(look);
-            });
+                } catch (error) {
+                    window.kubroWindowShown = {error: String(error)};
+                }
+            };
+            addEventListener('DOMContentLoaded', () => requestAnimationFrame(look));
         });
         await opened[name].goto(base + path);
         await until(opened[name], 'window', () => Boolean(document.querySelector('#windows canvas:not([hidden])')));
@@ -114,7 +120,10 @@ try {
             await opened[name].bringToFront();
             await opened[name].reload();
             paints[name].push(await firstPaint(opened[name]));
-            windows[name].push(await opened[name].evaluate(() => window.kubroWindowShown));
+            const shown = await until(opened[name], 'window shown painted', () => window.kubroWindowShown);
+            if (shown.error)
+                throw new Error(`${engine}: the watch for the window failed: ${shown.error}`);
+            windows[name].push(shown.at);
         }
     for (const [what, times] of [['first paint', paints], ['window first shown', windows]]) {
         const game = median(times.game), empty = median(times.empty);

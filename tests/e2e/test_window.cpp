@@ -225,8 +225,10 @@ TEST_F(CommandLineTest, EveryArgumentIsIgnored)
         EXPECT_FALSE(X.WindowExists("XYZ"));
         ExpectCentredAtItsSize(X, Win);
         // Mirrored, the box would show its icon at the right.
+        // The first box of a Wine just started can take as long to come as
+        // its icon takes to be painted.
         X.ClickAt(Win, QuestionX, QuestionY);
-        const auto about = X.FindWindow(AboutTitle, 5s);
+        const auto about = X.FindWindow(AboutTitle, 20s);
         ASSERT_TRUE(about) << "no About box";
         ExpectCentredBox(X, *about);
         EXPECT_TRUE(X.WaitFor([&] { return ShowsIcon(X.Capture(*about)); }, 20s)) << "no icon at the left of the box";

@@ -279,7 +279,9 @@ TEST(Windows, AWindowIsMadeWhereItStandsAndOneOfFixedSizeTakesItsSizeBack)
     EXPECT_EQ(client.bottom, 60);
     EXPECT_EQ(window->ClientWidth(), 120);
     EXPECT_EQ(window->ClientHeight(), 60);
-    EXPECT_EQ(vcl::win32::LateAnswersPutRight(), putRight + 1);
+    // The window manager's own late answer may come as well, and be put
+    // right too (Wine 10 on a loaded machine).
+    EXPECT_GE(vcl::win32::LateAnswersPutRight(), putRight + 1);
 }
 
 TEST(Boxes, ABoxOpenedBeforeTheWindowIsActiveStandsOverIt)

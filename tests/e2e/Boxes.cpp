@@ -48,11 +48,35 @@ bool PressReturnIn(XSession& x, Window box)
     return true;
 }
 
+namespace {
+
+// Whether the band below the text, where the button goes, shows one: its
+// label and edges are black to grey on the box's light background.
+bool ShowsButton(const Shot& box)
+{
+    for (int y = std::max(0, box.height - ButtonRows); y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x) {
+            const Rgb c = box.At(x, y);
+            if (c.r + c.g + c.b < 3 * 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) <= 60)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
 Shot PaintedBox(XSession& x, Window box)
 {
-    // The icon may come well after the text on a loaded machine: its own
-    // control, painted in a paint of its own.
-    x.WaitFor([&] { return ShowsIcon(x.Capture(box)); }, 20s);
+    // Each of the box's controls is painted in a paint of its own, and on a
+    // loaded machine the icon may come well after the text, or the text
+    // and the button after the icon: the box is read once both ends show,
+    // and then once it has stopped changing.
+    x.WaitFor(
+        [&] {
+            const Shot shot = x.Capture(box);
+            return ShowsIcon(shot) && ShowsButton(shot);
+        },
+        20s);
     return WaitForStill(x, box, 200ms, 3s);
 }
 

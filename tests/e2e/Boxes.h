@@ -24,8 +24,9 @@ bool FramedInTheMiddle(XSession& x, Window window);
 // no key pressed, when it never gets it.
 bool PressReturnIn(XSession& x, Window box);
 
-// The box once it is painted: its icon drawn and the picture holding still,
-// since a toolkit may paint the icon, the text and the button in turn.
+// The box once it is painted: its icon and its button drawn and the picture
+// holding still, since a toolkit may paint the icon, the text and the button
+// in turn.
 Shot PaintedBox(XSession& x, Window box);
 
 // Whether the left part of the box, where an icon goes, shows one: colours

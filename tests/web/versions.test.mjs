@@ -121,10 +121,16 @@ class Host {
 }
 
 // What the page's service worker keeps: each set by name, with its files.
+// A set with no file in it is nothing kept: the cache of an update still
+// being fetched stays empty until all of it has come (addAll), and WebKit's
+// worker may begin another try of a failed update as the page asks for one.
 const keptSets = (page) => page.evaluate(async () => {
     const sets = {};
-    for (const name of await caches.keys())
-        sets[name] = (await (await caches.open(name)).keys()).map((request) => request.url).sort();
+    for (const name of await caches.keys()) {
+        const files = (await (await caches.open(name)).keys()).map((request) => request.url).sort();
+        if (files.length)
+            sets[name] = files;
+    }
     return sets;
 });
 

@@ -168,8 +168,19 @@ test('the About box: its text and icon in the middle, modal, closed by OK, Enter
 
 test('the About box opens at once during a walk, which waits for it and then finishes', async ({page}) => {
     await openGame(page);
-    const walk = await setOut(page, 10);
-    await clickAt(page, ...QuestionMark);
+    // The click on "?" follows the one that sends the ball at once, without
+    // looking for the walk first: the page takes the two in their order, the
+    // second during the walk (the longest the deal offers, half a second at
+    // least), however long the test is kept from looking. Seen first, the
+    // walk had ended by the time a loaded machine let the click come.
+    const board = (await look(page)).board;
+    const move = moves(board).sort((a, b) => b.path.length - a.path.length)[0];
+    expect(move?.path.length - 1, `no walk of 10 steps on\n${boardText(board)}`).toBeGreaterThanOrEqual(10);
+    const walk = {...move, colour: board[move.from[0]][move.from[1]]};
+    const question = await pointOf(page, ...QuestionMark);
+    await select(page, walk.from);
+    await clickCell(page, walk.to);
+    await page.mouse.click(question.x, question.y);
     expect((await readBox(page)).caption).toBe('О программе . . .');
     const held = (await look(page)).board;
     expect(held[walk.to[0]][walk.to[1]]).toBe(0);

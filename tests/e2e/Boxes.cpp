@@ -17,6 +17,23 @@ constexpr int IconColumns = 48;
 // What a box keeps below its text for its button.
 constexpr int ButtonRows = 40;
 
+// Black to grey, as a box's text and its button are; the icon is coloured.
+bool IsInk(const Rgb& c)
+{
+    return c.r + c.g + c.b < 3 * 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) <= 60;
+}
+
+// Whether the band below the text, where the button goes, shows one: its
+// label and edges on the box's light background.
+bool ShowsButton(const Shot& box)
+{
+    for (int y = std::max(0, box.height - ButtonRows); y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            if (IsInk(box.At(x, y)))
+                return true;
+    return false;
+}
+
 } // namespace
 
 Offset OffCentre(XSession& x, Window window)
@@ -47,23 +64,6 @@ bool PressReturnIn(XSession& x, Window box)
     x.Key("Return");
     return true;
 }
-
-namespace {
-
-// Whether the band below the text, where the button goes, shows one: its
-// label and edges are black to grey on the box's light background.
-bool ShowsButton(const Shot& box)
-{
-    for (int y = std::max(0, box.height - ButtonRows); y < box.height; ++y)
-        for (int x = 0; x < box.width; ++x) {
-            const Rgb c = box.At(x, y);
-            if (c.r + c.g + c.b < 3 * 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) <= 60)
-                return true;
-        }
-    return false;
-}
-
-} // namespace
 
 Shot PaintedBox(XSession& x, Window box)
 {
@@ -99,10 +99,8 @@ int TextLines(const Shot& box)
         bool dark = false;
         // Text is black to grey; the icon, which may reach past its columns
         // (Qt 6.8 sets it further in than 6.4), is coloured.
-        for (int x = IconColumns; x < box.width - 4 && !dark; ++x) {
-            const Rgb c = box.At(x, y);
-            dark = c.r + c.g + c.b < 3 * 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) <= 60;
-        }
+        for (int x = IconColumns; x < box.width - 4 && !dark; ++x)
+            dark = IsInk(box.At(x, y));
         if (dark && !inLine)
             ++lines;
         inLine = dark;

@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include <cmath>
+
 // Since Emscripten 3.1.35 UTF8ToString, which the backend's JavaScript calls
 // (here and in its test helpers, in every program that links this file), is
 // a library function, linked in only when asked for; before, it was always
@@ -191,7 +193,12 @@ void Wake()
 
 void Pause(unsigned milliseconds)
 {
-    emscripten_sleep(milliseconds);
+    // A browser's timer may call back a little before its time as the page's
+    // clock reads it (Firefox rounds that clock to the millisecond, with
+    // jitter), and a pause lasts at least its time: the rest is waited for.
+    const double ends = emscripten_get_now() + milliseconds;
+    for (double left = milliseconds; left > 0; left = ends - emscripten_get_now())
+        emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
     SliceBegins();
 }
 

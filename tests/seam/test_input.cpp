@@ -124,8 +124,12 @@ TEST_F(SeamTest, ACloseRequestIsOnlyToldTheWindowStays)
     Show();
     testing::RequestClose(*Window);
     Current().HandleWaitingMessages();
-    ASSERT_EQ(Listener.Log.size(), 1u);
-    EXPECT_EQ(Listener.Log[0].kind, Kind::Close);
+    // Paints aside: a window manager may still be exposing the new window.
+    std::vector<Kind> told;
+    for (const Reported& reported : Listener.Log)
+        if (reported.kind != Kind::Paint)
+            told.push_back(reported.kind);
+    EXPECT_EQ(told, std::vector<Kind>{Kind::Close});
     EXPECT_TRUE(Window->Visible());
 }
 

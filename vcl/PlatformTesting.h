@@ -74,7 +74,8 @@ struct Box {
 };
 
 // While it lives, every message box that opens is handed to the callback
-// from inside the box's own loop, then closed with OK.
+// from inside the box's own loop, then closed with OK. That loop is the
+// platform's, which an exception may not cross: the callback must not throw.
 class BoxWatch {
 public:
     explicit BoxWatch(std::function<void(const Box&)> opened);

@@ -1,6 +1,8 @@
 // The seam tests' window and its logging listener.
 #include "Probe.h"
 
+#include <exception>
+
 namespace seam {
 
 std::ostream& operator<<(std::ostream& out, const Click& click)
@@ -99,6 +101,17 @@ void SeamTest::Show()
 platform::Pixels Shot(platform::Window& window, const Area& area)
 {
     return platform::testing::Grab(window, area);
+}
+
+platform::testing::BoxWatch WatchBoxes(std::function<void(const platform::testing::Box&)> opened)
+{
+    return platform::testing::BoxWatch([opened = std::move(opened)](const platform::testing::Box& box) {
+        try {
+            opened(box);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "inside the box: " << failure.what();
+        }
+    });
 }
 
 } // namespace seam

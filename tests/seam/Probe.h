@@ -86,4 +86,9 @@ protected:
 // The pixels of an area of the window as it shows them now, device pixels.
 platform::Pixels Shot(platform::Window& window, const Area& area);
 
+// A watch of the boxes whose callback's failures are the test's: the callback
+// runs inside the box's own loop, which is the platform's and which an
+// exception may not cross, so what it throws is told there and the box closes.
+platform::testing::BoxWatch WatchBoxes(std::function<void(const platform::testing::Box&)> opened);
+
 } // namespace seam

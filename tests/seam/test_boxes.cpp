@@ -23,7 +23,7 @@ TEST_F(SeamTest, ABoxDisablesEveryWindowWhileItsOwnLoopRunsAndGivesThemBackWhenC
         bool paintedFirst = false;
         std::vector<Click> clicksThrough;
         {
-            const testing::BoxWatch watch([&](const testing::Box& box) {
+            const auto watch = WatchBoxes([&](const testing::Box& box) {
                 seen.push_back(box);
                 paintedFirst = Cover(Listener.Painted(), marked);
                 testing::Press(*Window, 30, 30);
@@ -55,7 +55,7 @@ TEST_F(SeamTest, NoHintShowsWhileABoxIsOpen)
     ASSERT_EQ(testing::HintShown(*Window, 30, 30), u"Подсказка");
     Text during = u"not asked";
     {
-        const testing::BoxWatch watch([&](const testing::Box&) { during = testing::HintShown(*Window, 40, 40); });
+        const auto watch = WatchBoxes([&](const testing::Box&) { during = testing::HintShown(*Window, 40, 40); });
         Current().ShowBox(u"текст", u"заголовок", BoxIcon::Information);
     }
     EXPECT_EQ(during, u"");

@@ -78,8 +78,8 @@ std::string EventName(DWORD flags, POINT screen)
 // also when the window is disabled and the system drops it there.
 class InputSeen {
 public:
-    InputSeen(ULONG_PTR mark, bool button)
-        : FMark(mark), FButton(button), FHook(SetWindowsHookExW(WH_MOUSE, Look, nullptr, GetCurrentThreadId()))
+    InputSeen(ULONG_PTR mark, bool button, POINT at)
+        : FMark(mark), FButton(button), FAt(at), FHook(SetWindowsHookExW(WH_MOUSE, Look, nullptr, GetCurrentThreadId()))
     {
         if (!FHook)
             throw std::runtime_error("cannot watch the thread's mouse input");
@@ -108,6 +108,14 @@ private:
             // its own message comes after that move's.
             if (mouse.dwExtraInfo == Current->FMark && move != Current->FButton)
                 Current->FSeen = true;
+            // Wine merges a move still waiting in the queue with the next one
+            // to the same window, and keeps the next one's information: a
+            // move the X driver makes to the same point as the window shows
+            // under the pointer (a box just mapped there) takes our mark off.
+            // Our move is then the move to its point; none waited there
+            // before, as the pointer was elsewhere when it was sent.
+            if (move && !Current->FButton && mouse.pt.x == Current->FAt.x && mouse.pt.y == Current->FAt.y)
+                Current->FSeen = true;
         }
         return CallNextHookEx(nullptr, code, message, details);
     }
@@ -116,6 +124,7 @@ private:
     InputSeen* const FOuter = Current;
     const ULONG_PTR FMark;
     const bool FButton;
+    const POINT FAt;
     const HHOOK FHook;
     bool FSeen = false;
 };
@@ -144,7 +153,7 @@ void Send(DWORD flags, POINT screen)
     static ULONG_PTR lastMark = 0x4B55'0000;
     INPUT input = MouseInput(flags, screen);
     input.mi.dwExtraInfo = ++lastMark;
-    const InputSeen seen(input.mi.dwExtraInfo, (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP)) != 0);
+    const InputSeen seen(input.mi.dwExtraInfo, (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP)) != 0, screen);
     if (SendInput(1, &input, sizeof(input)) != 1)
         throw std::runtime_error("the system refused " + EventName(flags, screen));
     if (!HandleUntil([&seen] { return seen.Seen(); }, InputBound))

@@ -35,10 +35,12 @@ protected:
     // Reads the window at every chance until it goes, handing each shot to
     // see, and last what it showed when it went, which the X server keeps
     // however late this watcher looks; then the game has to end with exit
-    // code 0.
+    // code 0. A game stopped for what was sent goes on once its window's
+    // contents are kept, so that it cannot go before.
     void WatchToTheEnd(const std::function<void(const Shot&)>& see)
     {
         const unsigned long kept = X.KeepContents(Win);
+        kill(Pid, SIGCONT);
         X.WaitFor(
             [&] {
                 if (!X.WindowExists(Title))
@@ -62,14 +64,22 @@ protected:
 
     // Plays a move of ten steps or more and waits until its ball has left
     // its cell; nothing when the board offers no such move or the ball did
-    // not set out.
-    std::optional<Walk> SetOutOnALongWalk()
+    // not set out. Stopped there, the game stays in its walk however slowly
+    // this test goes on, until WatchToTheEnd lets it go.
+    enum class Then { GoesOn, Stops };
+    std::optional<Walk> SetOutOnALongWalk(Then then = Then::GoesOn)
     {
         const BoardCells board = ReadBoard(X.Capture(Win));
         auto move = LongMove(board, 10);
         if (!move || !SelectAndMove(X, Win, *move))
             return std::nullopt;
-        const auto left = [&] { return ReadBoard(X.Capture(Win))[move->from.row][move->from.col] == 0; };
+        const auto left = [&] {
+            if (ReadBoard(X.Capture(Win))[move->from.row][move->from.col] != 0)
+                return false;
+            if (then == Then::Stops)
+                kill(Pid, SIGSTOP);
+            return true;
+        };
         if (!X.WaitFor(left, 5s))
             return std::nullopt;
         return Walk{*move, board[move->from.row][move->from.col]};
@@ -305,7 +315,6 @@ TEST_F(PlayTest, NothingThePlayerDoesAfterACloseRequestReachesTheGame)
         X.ClickAt(Win, CellX(cell.col), CellY(cell.row));
         EXPECT_TRUE(X.WindowManagerCaughtUp(5s)) << "the window manager does not answer";
     }
-    kill(Pid, SIGCONT);
     bool changed = false;
     WatchToTheEnd([&](const Shot& shot) { changed = changed || ReadBoard(shot) != board || CountFrames(shot) != 0; });
     EXPECT_FALSE(changed) << "a click after the close request reached the game";
@@ -313,16 +322,29 @@ TEST_F(PlayTest, NothingThePlayerDoesAfterACloseRequestReachesTheGame)
 
 TEST_F(PlayTest, ClosingTheWindowDuringAWalkLetsTheWalkFinishThenEnds)
 {
-    const auto walk = SetOutOnALongWalk();
+    // The request comes while the ball is on its way: the game stands still
+    // from the moment its ball is seen to have set out until the request
+    // has been sent.
+    const auto walk = SetOutOnALongWalk(Then::Stops);
     ASSERT_TRUE(walk) << "no walk of ten steps set out";
     const Move& move = walk->move;
     const int colour = walk->colour;
+    ASSERT_NE(ReadBoard(X.Capture(Win))[move.to.row][move.to.col], colour) << "the walk ended before it was stopped";
     X.RequestClose(Win);
 
     // The window stays and the ball arrives.
     bool arrived = false;
-    WatchToTheEnd([&](const Shot& shot) { arrived = arrived || ReadBoard(shot)[move.to.row][move.to.col] == colour; });
-    EXPECT_TRUE(arrived) << "the window went before the walk had finished";
+    int seen = 0;
+    BoardCells last{};
+    WatchToTheEnd([&](const Shot& shot) {
+        last = ReadBoard(shot);
+        ++seen;
+        arrived = arrived || last[move.to.row][move.to.col] == colour;
+    });
+    EXPECT_TRUE(arrived) << "the window went before the walk had finished: the walk from row " << move.from.row
+                         << ", column " << move.from.col << " to row " << move.to.row << ", column " << move.to.col
+                         << "; pictures seen " << seen << ", the last:\n"
+                         << BoardText(last);
 }
 
 } // namespace

@@ -259,6 +259,7 @@ TEST_F(LayerTest, MessageBoxesShowTheirIconAndBlockEveryWindowWhileOpen)
                  {MB_OK | MB_ICONSTOP, MB_ICONSTOP}};
     for (const auto& c : cases)
         EXPECT_EQ(Application->MessageBox(u"текст\nвторая строка", u"заголовок", c.flags), IDOK);
+    EXPECT_EQ(boxes.Thrown, std::vector<std::string>{});
     ASSERT_EQ(boxes.Seen.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(boxes.Seen[i].Icon, cases[i].icon);
@@ -329,6 +330,7 @@ TEST_F(LayerTest, NoHintShowsWhileAMessageBoxIsOpen)
     vcl::testing::CursorOver(label);
     vcl::testing::Click(label);
     ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Thrown, std::vector<std::string>{});
     EXPECT_EQ(hint, u"");
     // And it shows as ever once the box has gone.
     EXPECT_EQ(vcl::testing::ToolTipOver(label), u"О программе . . .");

@@ -4,6 +4,8 @@
 
 #include "PlatformTesting.h"
 
+#include <exception>
+
 namespace vcl::testing {
 
 namespace platform = vcl::platform;
@@ -150,8 +152,12 @@ BoxAnswerer::BoxAnswerer()
           seen.Modal = box.modal;
           seen.Buttons = box.buttons;
           Seen.push_back(seen);
-          if (WhileOpen)
-              WhileOpen(seen);
+          try {
+              if (WhileOpen)
+                  WhileOpen(seen);
+          } catch (const std::exception& failure) {
+              Thrown.emplace_back(failure.what());
+          }
       }))
 {
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vcl::platform::testing {
@@ -85,7 +86,8 @@ struct SeenBox {
 };
 
 // While it lives, every message box that opens is recorded, WhileOpen runs
-// inside it, and the box is closed with OK.
+// inside it, and the box is closed with OK. What WhileOpen throws cannot
+// cross the box's loop: it is kept in Thrown, and the box closes as ever.
 class BoxAnswerer {
 public:
     BoxAnswerer();
@@ -95,6 +97,7 @@ public:
 
     std::vector<SeenBox> Seen;
     std::function<void(const SeenBox&)> WhileOpen;
+    std::vector<std::string> Thrown;
 
 private:
     std::unique_ptr<vcl::platform::testing::BoxWatch> FWatch;

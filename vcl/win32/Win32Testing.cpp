@@ -193,10 +193,17 @@ void MoveTo(win32::Win32Window& window, int x, int y)
     }
 }
 
-// A button going down or up at a client point: the pointer moves there
-// with it.
+// A button going down or up at a client point. The pointer goes there
+// first where it is elsewhere, as a hand does: a window just shown may still
+// be placed by the window manager, and a button sent at where the point was
+// would be handed to the window at another of its points.
 void Button(win32::Win32Window& window, int x, int y, DWORD flags)
 {
+    POINT now{};
+    GetCursorPos(&now);
+    const POINT at = ScreenPoint(window, x, y);
+    if (now.x != at.x || now.y != at.y)
+        MoveTo(window, x, y);
     Send(flags, ScreenPoint(window, x, y));
 }
 

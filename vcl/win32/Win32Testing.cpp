@@ -72,6 +72,18 @@ std::string EventName(DWORD flags, POINT screen)
            + ") of the screen";
 }
 
+bool SamePoint(POINT a, POINT b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+POINT PointerNow()
+{
+    POINT now{};
+    GetCursorPos(&now);
+    return now;
+}
+
 // Sees one event of ours go by as the window system hands it to a window of
 // this thread, told apart from every other by the extra information it
 // carries. The thread's mouse hook sees it whatever the window does with it,
@@ -114,7 +126,7 @@ private:
             // under the pointer (a box just mapped there) takes our mark off.
             // Our move is then the move to its point; none waited there
             // before, as the pointer was elsewhere when it was sent.
-            if (move && !Current->FButton && mouse.pt.x == Current->FAt.x && mouse.pt.y == Current->FAt.y)
+            if (move && !Current->FButton && SamePoint(mouse.pt, Current->FAt))
                 Current->FSeen = true;
         }
         return CallNextHookEx(nullptr, code, message, details);
@@ -177,13 +189,11 @@ void MoveTo(win32::Win32Window& window, int x, int y)
 {
     const ULONGLONG until = GetTickCount64() + InputBound;
     for (POINT target = ScreenPoint(window, x, y);;) {
-        POINT now{};
-        GetCursorPos(&now);
-        if (now.x == target.x && now.y == target.y)
+        if (SamePoint(PointerNow(), target))
             Send(0, ScreenPoint(window, x > 0 ? x - 1 : x + 1, y));
         Send(0, target);
         const POINT placed = ScreenPoint(window, x, y);
-        if (placed.x == target.x && placed.y == target.y)
+        if (SamePoint(placed, target))
             return;
         if (GetTickCount64() >= until)
             throw std::runtime_error("the window kept moving for " + std::to_string(InputBound / 1000)
@@ -199,10 +209,7 @@ void MoveTo(win32::Win32Window& window, int x, int y)
 // would be handed to the window at another of its points.
 void Button(win32::Win32Window& window, int x, int y, DWORD flags)
 {
-    POINT now{};
-    GetCursorPos(&now);
-    const POINT at = ScreenPoint(window, x, y);
-    if (now.x != at.x || now.y != at.y)
+    if (!SamePoint(PointerNow(), ScreenPoint(window, x, y)))
         MoveTo(window, x, y);
     Send(flags, ScreenPoint(window, x, y));
 }

@@ -6,7 +6,6 @@
 import {readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 
-import AxeBuilder from '@axe-core/playwright';
 import {test as playwrightTest, expect} from '@playwright/test';
 
 import {cannot, engines, launch} from './engines.mjs';
@@ -376,11 +375,9 @@ export const test = base.extend({
     },
 });
 
-// What axe finds wrong with the page as it is: by its Playwright builder in
-// Chromium, by axe-core itself put into the page elsewhere.
+// What axe finds wrong with the page as it is: axe-core put into the page
+// and run there, the same in every engine.
 export async function axeViolations(page) {
-    if (engine === 'chromium')
-        return (await new AxeBuilder({page}).analyze()).violations;
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     return page.evaluate(`(() => { ${axe}; return axe.run(document).then((results) => results.violations); })()`);
 }

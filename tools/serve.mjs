@@ -2,9 +2,12 @@
 // of the page should send (the README lists it): gzip where the browser
 // accepts it, with Vary: Accept-Encoding; no framing by other pages and no
 // guessing of types; content-named files kept for good, the rest revalidated
-// on each use ("not modified" for a file the browser holds already). It
-// serves the real files inside its folder alone, links resolved.
+// on each use ("not modified" for a file the browser holds already, known by
+// a tag of its bytes: a file's time, to the second, would not tell a new
+// version from the last when both came within one). It serves the real files
+// inside its folder alone, links resolved.
 //   node serve.mjs FOLDER PORT    (port 0: any free one; the address it serves at is printed)
+import {createHash} from 'node:crypto';
 import {realpathSync} from 'node:fs';
 import {readFile, realpath, stat} from 'node:fs/promises';
 import {createServer} from 'node:http';
@@ -55,28 +58,17 @@ async function fileOf(url) {
     }
     if (!within(file))
         return {status: 403};
-    return found.isFile() ? {file, found} : {status: 404};
+    return found.isFile() ? {file} : {status: 404};
 }
 
 const server = createServer(async (request, response) => {
     const headers = {'X-Content-Type-Options': 'nosniff', 'Content-Security-Policy': "frame-ancestors 'none'"};
-    const {file, found, status} = await fileOf(request.url);
+    const {file, status} = await fileOf(request.url);
     if (status) {
         response.writeHead(status, headers).end();
         return;
     }
     const type = extname(file);
-    const modified = found.mtime.toUTCString();
-    Object.assign(headers, {
-        'Content-Type': types[type] || 'application/octet-stream', 'Last-Modified': modified,
-        'Cache-Control': contentNamed.test(basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache',
-    });
-    if (compressible.has(type))
-        headers['Vary'] = 'Accept-Encoding';
-    if (request.headers['if-modified-since'] === modified) {
-        response.writeHead(304, headers).end();
-        return;
-    }
     let body;
     try {
         body = await readFile(file);
@@ -84,7 +76,20 @@ const server = createServer(async (request, response) => {
         response.writeHead(404, headers).end();
         return;
     }
-    if (compressible.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+    const gzip = compressible.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    // The bytes as sent, gzipped or not, are what a browser holds.
+    const tag = `"${createHash('sha256').update(body).digest('base64url')}${gzip ? '-gzip' : ''}"`;
+    Object.assign(headers, {
+        'Content-Type': types[type] || 'application/octet-stream', 'ETag': tag,
+        'Cache-Control': contentNamed.test(basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache',
+    });
+    if (compressible.has(type))
+        headers['Vary'] = 'Accept-Encoding';
+    if ((request.headers['if-none-match'] || '').split(/\s*,\s*/).includes(tag)) {
+        response.writeHead(304, headers).end();
+        return;
+    }
+    if (gzip) {
         body = gzipSync(body, {level: 9});
         headers['Content-Encoding'] = 'gzip';
     }

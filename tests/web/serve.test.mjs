@@ -1,10 +1,11 @@
 // The page's server (tools/serve.mjs): against requests no browser would
 // send, malformed paths answer 400 and the server goes on, and nothing
 // outside the served folder is served, not even a sibling folder whose name
-// begins with the served one's or a link that leads out; and the headers a
-// host of the page should send, as the README lists them.
+// begins with the served one's or a link that leads out; the headers a
+// host of the page should send, as the README lists them; and "not
+// modified" only for the bytes the browser holds.
 import {spawn} from 'node:child_process';
-import {mkdtempSync, mkdirSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, mkdirSync, rmSync, statSync, symlinkSync, utimesSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -94,9 +95,35 @@ test.describe('the page\'s server', () => {
                 cache, vary, encoding, sniff: 'nosniff', policy: "frame-ancestors 'none'",
             });
         }
-        // What the browser holds already is not sent again.
-        const first = await get(port, '/sub/');
-        const again = await get(port, '/sub/', {'If-Modified-Since': first.headers['last-modified']});
-        expect([again.status, again.body, again.headers.vary]).toEqual([304, '', 'Accept-Encoding']);
+    });
+
+    // Asked again as a browser asks, with the validators the last answer
+    // gave: what it holds already is not sent again, and anything else is,
+    // even a file rewritten within the same second, its time kept (a new
+    // version published right after the last), or the same file in the
+    // other encoding.
+    test('answers "not modified" for the very bytes the browser holds, and only for them', async () => {
+        const wasm = join(folder, 'site', 'kubro.wasm');
+        const again = (path, last, headers = {}) => get(port, path, {
+            ...headers,
+            ...(last.headers.etag && {'If-None-Match': last.headers.etag}),
+            ...(last.headers['last-modified'] && {'If-Modified-Since': last.headers['last-modified']}),
+        });
+        const gzip = {'Accept-Encoding': 'gzip'};
+        const first = await get(port, '/sub/', gzip);
+        expect(first.status).toBe(200);
+        const held = await again('/sub/', first, gzip);
+        expect([held.status, held.body, held.headers.vary]).toEqual([304, '', 'Accept-Encoding']);
+        expect((await again('/sub/', first)).status, 'the other encoding').toBe(200);
+
+        const before = await get(port, '/kubro.wasm');
+        const {mtime} = statSync(wasm);
+        writeFileSync(wasm, 'newer');
+        utimesSync(wasm, mtime, mtime);
+        try {
+            expect(await again('/kubro.wasm', before)).toMatchObject({status: 200, body: 'newer'});
+        } finally {
+            writeFileSync(wasm, 'plain');
+        }
     });
 });

@@ -19,10 +19,8 @@ bool OnBoard(int row, int col)
 } // namespace
 
 TForm1::TForm1(TComponent* Owner)
-    : TForm(Owner, Form1Description),
-      ImageList1(DescribedComponent<TImageList>(u"ImageList1")),
-      Label1(DescribedComponent<TLabel>(u"Label1")),
-      Point(DescribedComponent<TLabel>(u"Point")),
+    : TForm(Owner, Form1Description), ImageList1(DescribedComponent<TImageList>(u"ImageList1")),
+      Label1(DescribedComponent<TLabel>(u"Label1")), Point(DescribedComponent<TLabel>(u"Point")),
       About(DescribedComponent<TLabel>(u"About"))
 {
     const int h = ImageList1->Height();
@@ -53,8 +51,8 @@ void TForm1::FormDestroy(TObject*)
 
 void TForm1::AboutClick(TObject*)
 {
-    Application->MessageBox(u"Игра Кубро\nСделали разработчики Кубро, 2026",
-                            u"О программе . . .", MB_OK | MB_ICONQUESTION);
+    Application->MessageBox(u"Игра Кубро\nСделали разработчики Кубро, 2026", u"О программе . . .",
+                            MB_OK | MB_ICONQUESTION);
 }
 
 void TForm1::NewGame()

@@ -9,6 +9,9 @@ TFont HeaderFont(TColor color)
 }
 } // namespace
 
+// Laid out as the form's text, a component's place and size together; a
+// formatter would give each property a line.
+// clang-format off
 const TFormDescription Form1Description{
     .Name = u"Form1",
     .Caption = u"Кубро",
@@ -41,3 +44,4 @@ const TFormDescription Form1Description{
             .Name = u"ImageList1", .Width = 30, .Height = 30, .Pictures = u"PICTURES"},
     },
 };
+// clang-format on

@@ -248,8 +248,8 @@ int Idle(e2e::XSession& x, const Program& program, int seconds)
     const long after = CpuTicks(pid);
     x.RequestClose(window);
     x.WaitExit(pid, 20s);
-    std::printf("idle: %s used %ld CPU ticks (of %ld a second) in %d s with nothing happening\n",
-                program.name.c_str(), after - before, sysconf(_SC_CLK_TCK), seconds);
+    std::printf("idle: %s used %ld CPU ticks (of %ld a second) in %d s with nothing happening\n", program.name.c_str(),
+                after - before, sysconf(_SC_CLK_TCK), seconds);
     return 0;
 }
 

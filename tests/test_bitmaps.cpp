@@ -84,7 +84,12 @@ TEST_F(BitmapTest, CellsShareTheListsPixelsAndKeepLittleWhateverIsDrawnOnThem)
     };
     const Sequence sequences[] = {
         {"a hundred cells showing six pictures", showSix, 6, 1, 6},
-        {"one of them framed", [&](Board& b) { showSix(b); ShowAsCell(b[0], 0, true); }, 7, 2, 7},
+        {"one of them framed",
+         [&](Board& b) {
+             showSix(b);
+             ShowAsCell(b[0], 0, true);
+         },
+         7, 2, 7},
         {"its frame taken off again",
          [&](Board& b) {
              showSix(b);
@@ -204,7 +209,7 @@ TEST_F(BitmapTest, APartCopiedOntoItselfIsTakenAsItWasInEveryDirection)
     const struct {
         const char* what;
         int dx, dy;
-    } shifts[] = {{"right", 1, 0},       {"left", -1, 0},     {"down", 0, 1},       {"up", 0, -1},
+    } shifts[] = {{"right", 1, 0},      {"left", -1, 0},     {"down", 0, 1},       {"up", 0, -1},
                   {"down-right", 1, 1}, {"up-left", -1, -1}, {"down-left", -1, 1}, {"up-right", 1, -1}};
     // Pixels of their own, written one by one, and a picture of the list at
     // 200 %, drawn from what the bitmap keeps.
@@ -250,6 +255,8 @@ TEST_F(BitmapTest, PixelsWrittenOneByOneAreStretchedToAnotherRatioAndAreThemselv
 {
     // A bitmap of two pixels, red and navy, written at 1 and taken through
     // the ratios of a row; what it shows then, r and n for each device pixel.
+    // One case a line, as they read best; a formatter would set them in columns.
+    // clang-format off
     const struct {
         std::vector<double> through;
         std::vector<std::string> shown;
@@ -261,6 +268,7 @@ TEST_F(BitmapTest, PixelsWrittenOneByOneAreStretchedToAnotherRatioAndAreThemselv
         {{1.75, 1}, {"rn"}},
         {{1.5, 3, 1.25, 1}, {"rn"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::string route = "1";
         for (const double ratio : c.through)
@@ -275,8 +283,10 @@ TEST_F(BitmapTest, PixelsWrittenOneByOneAreStretchedToAnotherRatioAndAreThemselv
         const Picture shown = PictureOf(bitmap);
         std::vector<std::string> rows(static_cast<std::size_t>(shown.Height));
         for (int y = 0; y < shown.Height; ++y)
-            for (int x = 0; x < shown.Width; ++x)
-                rows[static_cast<std::size_t>(y)] += shown.At(x, y) == clRed ? 'r' : shown.At(x, y) == clNavy ? 'n' : '?';
+            for (int x = 0; x < shown.Width; ++x) {
+                const TColor c = shown.At(x, y);
+                rows[static_cast<std::size_t>(y)] += c == clRed ? 'r' : c == clNavy ? 'n' : '?';
+            }
         EXPECT_EQ(rows, c.shown);
     }
 }

@@ -43,8 +43,7 @@ TEST_F(CellTest, TheEmptyTileIsTileGreenWithAGreyLineAlongItsTopAndLeft)
     ASSERT_EQ(tile.Height, 30);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x)
-            ASSERT_EQ(tile.At(x, y), (x == 0 || y == 0) ? RGB(128, 128, 128) : RGB(168, 206, 141))
-                << x << "," << y;
+            ASSERT_EQ(tile.At(x, y), (x == 0 || y == 0) ? RGB(128, 128, 128) : RGB(168, 206, 141)) << x << "," << y;
 }
 
 TEST_F(CellTest, EachBallCodeShowsItsPictureUnscaledAndAgainWhenSetTwice)

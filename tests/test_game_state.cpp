@@ -117,6 +117,8 @@ const char* Empty = R"(
     .......... .......... .......... .......... ..........
     .......... .......... .......... .......... ..........)";
 
+// The cases, laid out to be read, their boards as they look: a formatter would run them together.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Deals, DealerTest,
     ::testing::Values(
@@ -157,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
             1111111111 1111111111 1111111111 1111111111 1111111111
             1111111111 1111111111 1111151111 1111111111 1111111111)", -2, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(GameStateTest, RandomBelowZeroDrawsNothing)
 {

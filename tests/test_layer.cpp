@@ -49,6 +49,9 @@ public:
 
 ProbeForm* Probe = nullptr;
 
+// Laid out as a form's text, a component's place and size together; a
+// formatter would give each property a line.
+// clang-format off
 const TFormDescription ProbeDescription{
     .Name = u"Probe",
     .Caption = u"Проба",
@@ -65,6 +68,7 @@ const TFormDescription ProbeDescription{
                                      .Font = TFont{.Name = u"DejaVu Sans", .Height = -13},
                                      .OnClick = FormMethod(&ProbeForm::Clicked)}},
 };
+// clang-format on
 
 ProbeForm::ProbeForm(TComponent* owner) : TForm(owner, ProbeDescription)
 {
@@ -166,8 +170,7 @@ TEST_F(LayerTest, OnCreateFollowsTheConstructorAndOnDestroyComesHiddenBeforeTheP
     Application->CreateForm(Probe);
     Probe->Show();
     vcl::testing::RestartApplication();
-    EXPECT_EQ(Log, (std::vector<std::string>{"constructor", "create", "destroy, hidden, label there",
-                                             "destructor"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"constructor", "create", "destroy, hidden, label there", "destructor"}));
 }
 
 TEST_F(LayerTest, ExceptionsFromOnCreateAndOnDestroyAreShownAndTheWorkGoesOn)
@@ -212,10 +215,10 @@ TEST_F(LayerTest, TheExceptionBoxEndsTheMessageWithAFullStopUnlessItEndsLow)
         {u"", u""},
         {u"Boom", u"Boom."},
         {u"Boom.", u"Boom."},
-        {u"Boom!", u"Boom!"},     // '!' sorts before '.'
-        {u"Boom ", u"Boom "},     // so does a space
-        {u"a-", u"a-"},           // and '-'
-        {u"a/", u"a/."},          // '/' sorts after '.'
+        {u"Boom!", u"Boom!"}, // '!' sorts before '.'
+        {u"Boom ", u"Boom "}, // so does a space
+        {u"a-", u"a-"},       // and '-'
+        {u"a/", u"a/."},      // '/' sorts after '.'
         {u"Ошибка", u"Ошибка."},
         {u"1\n2", u"1\n2."},
     };
@@ -378,6 +381,8 @@ TEST_F(LayerTest, ACanvasRectangleCoversItsCornersUpToButNotIncludingTheSecond)
     canvas->Brush.Style = bsClear;
     canvas->Rectangle(1, 1, 7, 5);
     const auto picture = vcl::testing::PictureOf(bitmap);
+    // The picture row by row, as it looks; a formatter would run the rows together.
+    // clang-format off
     const char* expected[] = {
         "........",
         ".rrrrrr.",
@@ -386,6 +391,7 @@ TEST_F(LayerTest, ACanvasRectangleCoversItsCornersUpToButNotIncludingTheSecond)
         ".rrrrrr.",
         "........",
     };
+    // clang-format on
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(picture.At(x, y), expected[y][x] == 'r' ? clRed : clBlack) << x << "," << y;

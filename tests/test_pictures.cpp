@@ -203,7 +203,7 @@ TEST_F(PicturesTest, AWindowMovedToAScreenOfAnotherRatioShowsThePicturesDrawnFor
         return picture;
     };
     for (const auto& [row, col, ball, framed] : {std::tuple{0, 0, 1, false}, std::tuple{0, 1, 2, false},
-                                                std::tuple{5, 5, 0, false}, std::tuple{9, 9, 4, true}})
+                                                 std::tuple{5, 5, 0, false}, std::tuple{9, 9, 4, true}})
         EXPECT_EQ(vcl::testing::Grab(Form->Cells[row][col]), expected(ball, framed)) << row << "," << col;
 
     // The whole window painted at 200 %.

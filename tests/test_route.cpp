@@ -103,6 +103,8 @@ const char* OpenBoard(int fromRow, int fromCol, int toRow, int toCol)
     return boards.emplace_back(board).c_str();
 }
 
+// The cases, laid out to be read, their boards as they look: a formatter would run them together.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Routes, RouteTest,
     ::testing::Values(
@@ -136,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
             111111111. .......... .111111111 .......... 111111111b)",
             "RRRRRRRRRDDLLLLLLLLLDDRRRRRRRRRDDLLLLLLLLLDDRRRRRRRRRD"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(GameFixture, TheWaveNumbersTheCellsByTheirDistanceFromTheTargetPlusOne)
 {

@@ -48,6 +48,8 @@ TEST_P(SweepTest, RemovesRunsInScanOrderAndScoresAPointABall)
     EXPECT_LT(LongestRun(*Form), 5) << Board();
 }
 
+// The cases, laid out to be read, their boards as they look: a formatter would run them together.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, SweepTest,
     ::testing::Values(
@@ -147,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
             .......... .......... .......... .......... ..........
             .11.11.... .......... .......... .......... ..........)", "33 43 53 63 73", 5}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(GameFixture, CountRunCountsTheStartCellAndStopsAtTheEdgeOrAnotherCode)
 {
@@ -156,8 +159,8 @@ TEST_F(GameFixture, CountRunCountsTheStartCellAndStopsAtTheEdgeOrAnotherCode)
     struct {
         int row, col, direction, count;
     } cases[] = {
-        {0, 0, 0, 5}, {0, 4, 0, 1}, {0, 5, 0, 2}, {0, 5, 2, 1}, {0, 4, 2, 5},
-        {0, 7, 0, 3}, // empty cells count as a run of empties
+        {0, 0, 0, 5}, {0, 4, 0, 1}, {0, 5, 0, 2}, {0, 5, 2, 1},
+        {0, 4, 2, 5}, {0, 7, 0, 3}, // empty cells count as a run of empties
         {9, 9, 0, 1}, {9, 9, 5, 1}, {9, 9, 7, 1}, {0, 0, 3, 1},
     };
     for (const auto& c : cases)

@@ -257,6 +257,8 @@ TEST_P(EndingTest, ADealThatFillsTheBoardLosesBeforeAnyRunIsScored)
     ExpectBetweenTurns();
 }
 
+// The cases, laid out to be read, their boards as they look: a formatter would run them together.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndingTest,
     ::testing::Values(
@@ -280,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
             1234512345 3451234512 5123451234 2345123451 4512345123
             1234512345 3451234512 5123451234 2345123451 4512345513)"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A move of eight steps that completes a row of five: steps 1 to 8 walk,
 // 9 to 13 remove. Clicks come in the middle, through the window system.
@@ -373,6 +376,8 @@ TEST_P(InterruptedTurnTest, ClicksDuringATurnAreDroppedAndTheTurnEndsAsIfNoneHad
     EXPECT_TRUE(Form->Visible()) << "the window stays until the loop ends";
 }
 
+// The cases, laid out to be read, their boards as they look: a formatter would run them together.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Clicks, InterruptedTurnTest,
     ::testing::Values(
@@ -387,6 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
         Interruption{"ACloseRequestDuringTheWalk", 3, {}, false, false, true},
         Interruption{"ACloseRequestDuringTheRemoval", 9, {{8, 4}}, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(TurnTest, ACloseRequestDuringALosingTurnStillShowsTheLossAndTheNewGame)
 {

@@ -103,7 +103,8 @@ public:
         const TControl* control = FControl.ControlAt(x, y);
         if (!control || !control->ShowHint())
             return {};
-        area = {control->Left(), control->Top(), control->Left() + control->Width(), control->Top() + control->Height()};
+        area = {control->Left(), control->Top(), control->Left() + control->Width(),
+                control->Top() + control->Height()};
         return control->Hint();
     }
 

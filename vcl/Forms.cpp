@@ -6,8 +6,7 @@
 
 namespace platform = vcl::platform;
 
-TForm::TForm(TComponent* owner, const TFormDescription& description)
-    : TWinControl(owner), FCaption(description.Caption)
+TForm::TForm(TComponent* owner, const TFormDescription& description) : TWinControl(owner), FCaption(description.Caption)
 {
     SetName(description.Name);
     platform::WindowStyle style;

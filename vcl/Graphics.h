@@ -23,9 +23,18 @@ constexpr TColor clNavy = RGB(0, 0, 128);
 constexpr TColor clMaroon = RGB(128, 0, 0);
 constexpr TColor clMoneyGreen = RGB(192, 220, 192);
 
-constexpr int GetRValue(TColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(TColor c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(TColor c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(TColor c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -169,10 +178,11 @@ private:
 // A colour as a pixel of a bitmap, and back.
 constexpr std::uint32_t PixelOf(TColor c)
 {
-    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8)
-           | static_cast<std::uint32_t>(GetBValue(c));
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16)
+           | (static_cast<std::uint32_t>(GetGValue(c)) << 8) | static_cast<std::uint32_t>(GetBValue(c));
 }
 constexpr TColor ColorOf(std::uint32_t pixel)
 {
-    return RGB(static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF));
+    return RGB(static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+               static_cast<int>(pixel & 0xFF));
 }

@@ -87,7 +87,8 @@ private:
         const int width = platform::DevicePixel(FWidth, drawnFor), height = platform::DevicePixel(FHeight, drawnFor);
         if (grid.Empty() || grid.width < width || grid.height < height)
             throw Exception(u"Cannot read the pictures " + resource);
-        const int shownWidth = platform::DevicePixel(FWidth, ratio), shownHeight = platform::DevicePixel(FHeight, ratio);
+        const int shownWidth = platform::DevicePixel(FWidth, ratio),
+                  shownHeight = platform::DevicePixel(FHeight, ratio);
         const int perRow = grid.width / width;
         const int rows = grid.height / height;
         PictureList pictures;

@@ -35,24 +35,23 @@ Rendered BaseAt(const Recipe& recipe, double ratio)
         PixelBuffer* writable = owned.get();
         return Rendered{std::move(owned), writable};
     };
-    return std::visit(
-        Overloaded{
-            [&](const FillBase& fill) { return made(PixelBuffer(count, fill.pixel)); },
-            [&](const PictureBase& picture) {
-                auto pixels = picture.store->PictureAt(picture.index, ratio);
-                if (!pixels || pixels->size() != count)
-                    return made(PixelBuffer(count, PixelOf(clWhite)));
-                return Rendered{std::move(pixels), nullptr};
-            },
-            [&](const PixelsBase& kept) {
-                if (kept.ratio == ratio)
-                    return Rendered{kept.pixels, nullptr};
-                return made(Stretched({*kept.pixels, DevicePixel(recipe.width, kept.ratio),
-                                       DevicePixel(recipe.height, kept.ratio)},
-                                      w, h));
-            },
+    const Overloaded render{
+        [&](const FillBase& fill) { return made(PixelBuffer(count, fill.pixel)); },
+        [&](const PictureBase& picture) {
+            auto pixels = picture.store->PictureAt(picture.index, ratio);
+            if (!pixels || pixels->size() != count)
+                return made(PixelBuffer(count, PixelOf(clWhite)));
+            return Rendered{std::move(pixels), nullptr};
         },
-        recipe.base);
+        [&](const PixelsBase& kept) {
+            if (kept.ratio == ratio)
+                return Rendered{kept.pixels, nullptr};
+            return made(
+                Stretched({*kept.pixels, DevicePixel(recipe.width, kept.ratio), DevicePixel(recipe.height, kept.ratio)},
+                          w, h));
+        },
+    };
+    return std::visit(render, recipe.base);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void TLabel::Changed()
 
 void TLabel::Paint(platform::Painter& painter)
 {
-    const platform::Align align = FAlignment == taCenter        ? platform::Align::Centre
+    const platform::Align align = FAlignment == taCenter         ? platform::Align::Centre
                                   : FAlignment == taRightJustify ? platform::Align::Right
                                                                  : platform::Align::Left;
     painter.PaintText({Left(), Top(), Left() + Width(), Top() + Height()}, FCaption, SpecOf(FFont), FFont.Color, align);

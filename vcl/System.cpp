@@ -17,9 +17,7 @@ String IntToStr(int value)
 
 int StrToInt(const String& text)
 {
-    const auto fail = [&text] {
-        return EConvertError(u"'" + text + u"' is not a valid integer value");
-    };
+    const auto fail = [&text] { return EConvertError(u"'" + text + u"' is not a valid integer value"); };
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))

@@ -77,7 +77,8 @@ Picture Grab(const TControl* control)
     const Spot at = SpotOf(control, 0, 0);
     if (dynamic_cast<const TWinControl*>(control))
         return ToPicture(platform::testing::Grab(at.window, {0, 0, at.window.ClientWidth(), at.window.ClientHeight()}));
-    return ToPicture(platform::testing::Grab(at.window, {at.x, at.y, at.x + control->Width(), at.y + control->Height()}));
+    return ToPicture(
+        platform::testing::Grab(at.window, {at.x, at.y, at.x + control->Width(), at.y + control->Height()}));
 }
 
 void Press(const TControl* control, int x, int y)

@@ -13,8 +13,14 @@ constexpr int CellSide = 30;
 constexpr int Header = 20;
 
 // The middle of a cell, in the window's client area.
-inline int CellX(int col) { return col * CellSide + CellSide / 2; }
-inline int CellY(int row) { return Header + row * CellSide + CellSide / 2; }
+inline int CellX(int col)
+{
+    return col * CellSide + CellSide / 2;
+}
+inline int CellY(int row)
+{
+    return Header + row * CellSide + CellSide / 2;
+}
 
 // Where a pixel's edge at x falls on a screen of ratio device pixels per
 // pixel, as the game rounds it.

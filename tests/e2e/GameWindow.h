@@ -54,8 +54,8 @@ protected:
         Win = *window;
         // A click before the window has found its place may land elsewhere.
         ASSERT_TRUE(X.WaitFor([&] { return FramedInTheMiddle(X, Win); }, 20s))
-            << "the window did not settle in the middle of the screen: its frame is "
-            << OffCentre(X, Win).across << ", " << OffCentre(X, Win).down << " pixels off";
+            << "the window did not settle in the middle of the screen: its frame is " << OffCentre(X, Win).across
+            << ", " << OffCentre(X, Win).down << " pixels off";
         // The first deal is on the board when the window first shows.
         ASSERT_TRUE(X.WaitFor([&] { return CountBalls(ReadBoard(X.Capture(Win))) == 3; }, 10s))
             << BoardText(ReadBoard(X.Capture(Win)));

@@ -188,7 +188,8 @@ XSession::XSession(int width, int height, bool windowManager) : FEarlier(LatestS
     std::string number;
     const auto until = std::chrono::steady_clock::now() + 30s;
     for (char c = 0; c != '\n';) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         pollfd named{fds[0], POLLIN, 0};
         if (left.count() <= 0 || poll(&named, 1, static_cast<int>(left.count())) <= 0) {
             close(fds[0]);
@@ -242,8 +243,7 @@ bool XSession::WaitUntilManaging()
                 int format;
                 unsigned long count, after;
                 unsigned char* data = nullptr;
-                XGetWindowProperty(FDisplay, probe, state, 0, 2, False, state, &type, &format, &count, &after,
-                                   &data);
+                XGetWindowProperty(FDisplay, probe, state, 0, 2, False, state, &type, &format, &count, &after, &data);
                 if (data)
                     XFree(data);
                 if (type == state)
@@ -306,7 +306,7 @@ std::optional<int> XSession::WaitExit(pid_t pid, std::chrono::milliseconds timeo
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         int status = 0;
-        struct rusage usage {};
+        rusage usage{};
         if (wait4(pid, &status, WNOHANG, &usage) == pid) {
             std::erase(FLaunched, pid);
             if (peakKilobytes)
@@ -493,8 +493,8 @@ Shot ShotOf(XImage* image, int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const unsigned long p = XGetPixel(image, x, y);
-            shot.pixels.push_back({static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                                   static_cast<int>(p & 0xFF)});
+            shot.pixels.push_back(
+                {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)});
         }
     XDestroyImage(image);
     return shot;
@@ -589,8 +589,7 @@ void XSession::MoveWindow(Window window, int x, int y)
     event.xclient.data.l[0] = NorthWestGravity | PositionGiven | FromPager;
     event.xclient.data.l[1] = x;
     event.xclient.data.l[2] = y;
-    XSendEvent(FDisplay, DefaultRootWindow(FDisplay), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(FDisplay, DefaultRootWindow(FDisplay), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     Sync();
 }
 
@@ -671,8 +670,7 @@ bool XSession::WindowManagerCaughtUp(std::chrono::milliseconds timeout)
     event.xclient.window = probe;
     event.xclient.message_type = XInternAtom(FDisplay, "_NET_REQUEST_FRAME_EXTENTS", False);
     event.xclient.format = 32;
-    XSendEvent(FDisplay, DefaultRootWindow(FDisplay), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(FDisplay, DefaultRootWindow(FDisplay), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     Sync();
     const bool answered = WaitFor([&] { return FrameExtents(probe).size() == 4; }, timeout);
     XDestroyWindow(FDisplay, probe);

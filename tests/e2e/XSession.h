@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 typedef struct _XDisplay Display;

@@ -23,7 +23,8 @@ TEST(Soak, ThousandsOfRealClicksIncludingDuringWalksAndAtTheLoss)
     const char* wanted = std::getenv("KUBRO_SOAK_EVENTS");
     const long target = wanted ? std::strtol(wanted, nullptr, 10) : 2000;
     const char* seedText = std::getenv("KUBRO_SOAK_SEED");
-    const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : std::random_device{}();
+    const unsigned seed =
+        seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : std::random_device{}();
     std::cout << "soak: seed " << seed << ", at least " << target << " pointer events" << std::endl;
     std::mt19937 random(seed);
     const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -99,8 +100,8 @@ TEST(Soak, ThousandsOfRealClicksIncludingDuringWalksAndAtTheLoss)
             ++during;
         }
     }
-    std::cout << "soak: " << events << " pointer events, " << moves << " moves, " << during
-              << " clicks during turns, " << losses << " games lost" << std::endl;
+    std::cout << "soak: " << events << " pointer events, " << moves << " moves, " << during << " clicks during turns, "
+              << losses << " games lost" << std::endl;
     x.RequestClose(win);
     const auto code = x.WaitExit(pid, 20s);
     ASSERT_TRUE(code) << "the game did not end after the close request";

@@ -169,8 +169,7 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
         if (freeBeforeTheMove <= 3)
             X.WaitFor(
                 [&] {
-                    return X.WindowExists(LossTitle)
-                           || CountBalls(ReadBoard(X.Capture(Win))) < 100 - freeBeforeTheMove;
+                    return X.WindowExists(LossTitle) || CountBalls(ReadBoard(X.Capture(Win))) < 100 - freeBeforeTheMove;
                 },
                 10s);
         // A turn's steps come 50 ms apart; once the board has been still
@@ -206,8 +205,8 @@ TEST_F(PlayTest, RandomMovesUntilTheLossThenANewGame)
     for (int row = 0; row < 10; ++row)
         for (int col = 0; col < 10; ++col) {
             const int x = client.x + col * CellSide, y = client.y + Header + row * CellSide;
-            const bool covered = x + CellSide > boxRect.x - 2 && x < boxRect.x + boxRect.width + 2
-                                 && y + CellSide > top && y < boxRect.y + boxRect.height + 2;
+            const bool covered = x + CellSide > boxRect.x - 2 && x < boxRect.x + boxRect.width + 2 && y + CellSide > top
+                                 && y < boxRect.y + boxRect.height + 2;
             if (covered)
                 continue;
             ++seen;

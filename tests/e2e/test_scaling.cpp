@@ -4,8 +4,8 @@
 // selection frame lies on whole device pixels at its scaled place and a click
 // hits the cell under it.
 #include "Board.h"
-#include "DrawnPictures.h"
 #include "Boxes.h"
+#include "DrawnPictures.h"
 #include "Programs.h"
 #include "XSession.h"
 
@@ -75,7 +75,8 @@ TEST_F(ScalingTest, AtEachRatioTheSizeStaysFixedAndTheBallsAreThePicturesDrawnFo
         EXPECT_EQ(largest.width, width);
         EXPECT_EQ(largest.height, height);
         const auto actions = X.AllowedActions(*window);
-        for (const char* never : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        for (const char* never :
+             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
             EXPECT_TRUE(std::find(actions.begin(), actions.end(), never) == actions.end()) << never;
 
         // Each ball, as far as its cell shows it, is the picture drawn at

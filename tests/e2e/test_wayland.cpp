@@ -152,8 +152,7 @@ protected:
                 }
                 return client && client->x + client->width <= screen.width
                        && client->y + client->height <= screen.height
-                       && CountBalls(ReadBoard(screen.Part(client->x, client->y, client->width, client->height),
-                                               scale))
+                       && CountBalls(ReadBoard(screen.Part(client->x, client->y, client->width, client->height), scale))
                               == 3;
             },
             20s);
@@ -171,8 +170,7 @@ protected:
     // the close button, ends the game with status 0.
     void ExpectNoMaximiseThenClose(WestonSession& session, const Rect& client)
     {
-        const auto controls =
-            TitleBarControls(session.Screen(), client.x + client.width, client.y, session.Scale());
+        const auto controls = TitleBarControls(session.Screen(), client.x + client.width, client.y, session.Scale());
         ASSERT_FALSE(controls.empty()) << "no control in the title bar";
         for (const Control& control : controls)
             EXPECT_FALSE(control.hollowBox) << "a maximise control at " << control.place.x << "," << control.place.y;

@@ -49,8 +49,10 @@ TEST(ThemeIcons, TheOutlineIsSmoothButOneOrTwoPixelsWideAtEverySize)
         const struct {
             const char* from;
             int x, y, dx, dy;
-        } walks[] = {{"left", 0, row, 1, 0}, {"right", side - 1, row, -1, 0},
-                     {"top", column, 0, 0, 1}, {"bottom", column, side - 1, 0, -1}};
+        } walks[] = {{"left", 0, row, 1, 0},
+                     {"right", side - 1, row, -1, 0},
+                     {"top", column, 0, 0, 1},
+                     {"bottom", column, side - 1, 0, -1}};
         for (const auto& walk : walks) {
             SCOPED_TRACE(std::to_string(side) + " px from the " + walk.from);
             int partial = 0, last = 0;
@@ -114,7 +116,6 @@ TEST(ThemeIcons, ShowTheDesignsBallInItsPlaceSizeAndShading)
         }
     }
 }
-
 
 const QString Ico = Drawn + "/kubro.ico";
 constexpr int IcoSides[] = {16, 30, 32, 48, 256};

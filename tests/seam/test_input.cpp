@@ -53,8 +53,8 @@ TEST_F(SeamTest, TheButtonReachesTheWindowAsItCameAndAReleaseGoesWhereThePressWe
 // The entry of the log after the release, where the click that waited ends.
 std::size_t AfterTheRelease(const Probe& probe)
 {
-    const auto released = std::find_if(probe.Log.begin(), probe.Log.end(),
-                                       [](const Reported& r) { return r.kind == Kind::Released; });
+    const auto released =
+        std::find_if(probe.Log.begin(), probe.Log.end(), [](const Reported& r) { return r.kind == Kind::Released; });
     return static_cast<std::size_t>(released - probe.Log.begin()) + 1;
 }
 

@@ -104,8 +104,7 @@ TEST_F(RatioTest, PicturesLieOnTheDevicePixelsOfTheWindowsRatioWhichIsToldBefore
 {
     Listener.Draw = [&](platform::Painter& painter, const Area&) {
         const Pattern pattern(Window->PixelRatio());
-        painter.PaintPixels(pattern.area.left, pattern.area.top, pattern.width, pattern.height,
-                            pattern.pixels.data());
+        painter.PaintPixels(pattern.area.left, pattern.area.top, pattern.width, pattern.height, pattern.pixels.data());
     };
     Show();
     ASSERT_EQ(Window->PixelRatio(), 1.0) << "the tests' windows start at one device pixel per pixel";
@@ -126,8 +125,8 @@ TEST_F(RatioTest, PicturesLieOnTheDevicePixelsOfTheWindowsRatioWhichIsToldBefore
                       1);
             for (auto at = Listener.Log.begin(); at != told; ++at)
                 EXPECT_NE(at->ratio, ratio) << "painted at the new ratio before it was told";
-            EXPECT_TRUE(Cover(Listener.Painted(static_cast<std::size_t>(told - Listener.Log.begin())),
-                              {0, 0, Width, Height}))
+            EXPECT_TRUE(
+                Cover(Listener.Painted(static_cast<std::size_t>(told - Listener.Log.begin())), {0, 0, Width, Height}))
                 << "not repainted whole at the new ratio";
         }
         // The whole window's device pixels, and the picture on them one to one.

@@ -120,8 +120,8 @@ TEST_F(TextTest, CharactersOfANegativeHeightAreThatHighAndThoseOfAPositiveFitThe
 {
     Show();
     const Area box{4, 4, 116, 76};
-    const int capital16 = Drawn(box, u"H", Font(-16), Align::Left).bounds.bottom
-                          - Drawn(box, u"H", Font(-16), Align::Left).bounds.top;
+    const int capital16 =
+        Drawn(box, u"H", Font(-16), Align::Left).bounds.bottom - Drawn(box, u"H", Font(-16), Align::Left).bounds.top;
     const Ink line16 = Drawn(box, u"H", Font(16), Align::Left);
     const Ink em13 = Drawn(box, u"H", Font(-13), Align::Left);
     EXPECT_LE(em13.bounds.bottom - em13.bounds.top, 13) << "a capital taller than the characters' height";

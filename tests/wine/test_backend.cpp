@@ -4,13 +4,13 @@
 // owner of a box that opens before the window manager has made a window of
 // ours active, and a window's or a box's place and size when Wine takes a
 // stale one for its own.
+#include "vcl/PlatformTesting.h"
 #include "vcl/win32/Win32Dpi.h"
 #include "vcl/win32/Win32Fonts.h"
 #include "vcl/win32/Win32LateAnswers.h"
 #include "vcl/win32/Win32Pictures.h"
 #include "vcl/win32/Win32Platform.h"
 #include "vcl/win32/Win32Window.h"
-#include "vcl/PlatformTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -267,8 +267,8 @@ TEST(Windows, AWindowIsMadeWhereItStandsAndOneOfFixedSizeTakesItsSizeBack)
     }
     const HWND handle = dynamic_cast<vcl::win32::Win32Window&>(*window).Handle();
     const RECT placed = RectOf(handle);
-    EXPECT_TRUE(EqualRect(&created, &placed)) << "made at " << created.left << "," << created.top << ", placed at "
-                                              << placed.left << "," << placed.top;
+    EXPECT_TRUE(EqualRect(&created, &placed))
+        << "made at " << created.left << "," << created.top << ", placed at " << placed.left << "," << placed.top;
     window->Show();
 
     SetWindowPos(handle, nullptr, 0, 0, placed.right - placed.left + 6, placed.bottom - placed.top + 25,
@@ -301,14 +301,12 @@ TEST(Boxes, ABoxOpenedBeforeTheWindowIsActiveStandsOverIt)
     ASSERT_EQ(GetActiveWindow(), nullptr);
     HWND owner = nullptr;
     {
-        const vcl::platform::testing::BoxWatch watch([&](const vcl::platform::testing::Box&) {
-            owner = GetWindow(FindWindowW(L"#32770", L"Ящик"), GW_OWNER);
-        });
+        const vcl::platform::testing::BoxWatch watch(
+            [&](const vcl::platform::testing::Box&) { owner = GetWindow(FindWindowW(L"#32770", L"Ящик"), GW_OWNER); });
         platform.ShowBox(u"Текст", u"Ящик", vcl::platform::BoxIcon::Information);
     }
     EXPECT_EQ(owner, handle) << "the box has no owner, and nothing keeps it above the window";
 }
-
 
 TEST(Boxes, ABoxGivenBackThePlaceOrSizeItWasCreatedWithReturnsToItsLayout)
 {
@@ -318,8 +316,8 @@ TEST(Boxes, ABoxGivenBackThePlaceOrSizeItWasCreatedWithReturnsToItsLayout)
         const char* given;
         UINT keeps;
     };
-    for (const Case& given : {Case{"its place of creation", SWP_NOSIZE}, Case{"its size of creation", SWP_NOMOVE},
-                              Case{"both", 0}}) {
+    for (const Case& given :
+         {Case{"its place of creation", SWP_NOSIZE}, Case{"its size of creation", SWP_NOMOVE}, Case{"both", 0}}) {
         SCOPED_TRACE(given.given);
         vcl::win32::Win32Platform platform;
         ASSERT_TRUE(platform.Ready());

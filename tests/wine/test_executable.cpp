@@ -58,11 +58,8 @@ TEST(GameExecutable, ItsVersionRecordReadsBackWithTheRussianText)
         const wchar_t* name;
         std::u16string_view value;
     } strings[] = {
-        {L"ProductName", u"Кубро"},
-        {L"CompanyName", u"Разработчики Кубро"},
-        {L"Comments", u"Супер игруха"},
-        {L"FileVersion", u"" KUBRO_VERSION},
-        {L"ProductVersion", u"" KUBRO_VERSION},
+        {L"ProductName", u"Кубро"},          {L"CompanyName", u"Разработчики Кубро"}, {L"Comments", u"Супер игруха"},
+        {L"FileVersion", u"" KUBRO_VERSION}, {L"ProductVersion", u"" KUBRO_VERSION},
     };
     for (const auto& string : strings) {
         const std::wstring key = std::wstring(L"\\StringFileInfo\\041904B0\\") + string.name;
@@ -140,8 +137,8 @@ TEST_F(GameResources, TheManifestAsksForCommonControlsSixTheUsersRightsAndEachMo
 
 TEST_F(GameResources, ThePicturesAreBitmapsUnderTheNamesTheGameAsksFor)
 {
-    for (const wchar_t* name : {L"PICTURES", L"PICTURES_1_25X", L"PICTURES_1_5X", L"PICTURES_2X", L"PICTURES_3X",
-                                L"FORM1ICON", L"MAINICON"})
+    for (const wchar_t* name :
+         {L"PICTURES", L"PICTURES_1_25X", L"PICTURES_1_5X", L"PICTURES_2X", L"PICTURES_3X", L"FORM1ICON", L"MAINICON"})
         EXPECT_EQ(Bytes(name, RT_RCDATA).substr(0, 2), "BM") << std::string(name, name + wcslen(name));
 }
 

@@ -19,9 +19,9 @@ QByteArray BitmapFile(const QImage& source)
     Put32(out, 40); // the bitmap's header
     Put32(out, static_cast<quint32>(w));
     Put32(out, static_cast<quint32>(-h)); // rows from the top
-    Put16(out, 1);  // planes
-    Put16(out, 32); // bits per pixel
-    Put32(out, 0);  // uncompressed
+    Put16(out, 1);                        // planes
+    Put16(out, 32);                       // bits per pixel
+    Put32(out, 0);                        // uncompressed
     Put32(out, size);
     Put32(out, 0); // pixels per metre, across and down: unused
     Put32(out, 0);

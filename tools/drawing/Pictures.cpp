@@ -147,8 +147,7 @@ BallPixel BallAt(const Grid& grid, const BallColour& colour, int x, int y)
     const double cx = grid.Design(x + 0.5), cy = grid.Design(y + 0.5);
     const double body = Body(cx - CentreX, cy - CentreY);
     const double light = Highlight(cx, cy);
-    return {qRgb(Level(body * colour.r + light), Level(body * colour.g + light),
-                 Level(body * colour.b + light)),
+    return {qRgb(Level(body * colour.r + light), Level(body * colour.g + light), Level(body * colour.b + light)),
             Coverage(grid, x, y, Radius)};
 }
 
@@ -168,9 +167,10 @@ QImage Ball(const Grid& grid, const BallColour& colour)
             const double back[3] = {TileR + offset, TileG + offset, TileB + offset};
             const BallPixel ball = BallAt(grid, colour, x, y);
             const double a = ball.cover;
-            image.setPixel(x, y, qRgb(Level(qRed(ball.colour) * a + back[0] * (1 - a)),
-                                      Level(qGreen(ball.colour) * a + back[1] * (1 - a)),
-                                      Level(qBlue(ball.colour) * a + back[2] * (1 - a))));
+            image.setPixel(x, y,
+                           qRgb(Level(qRed(ball.colour) * a + back[0] * (1 - a)),
+                                Level(qGreen(ball.colour) * a + back[1] * (1 - a)),
+                                Level(qBlue(ball.colour) * a + back[2] * (1 - a))));
         }
     return image;
 }
@@ -217,8 +217,9 @@ QImage DrawTouchIcon(int side)
         for (int x = 0; x < side; ++x) {
             const QRgb c = ball.pixel(x, y);
             const double alpha = qAlpha(c) / 255.0;
-            image.setPixel(x, y, qRgb(over(qRed(c), GroundR, alpha), over(qGreen(c), GroundG, alpha),
-                                      over(qBlue(c), GroundB, alpha)));
+            image.setPixel(x, y,
+                           qRgb(over(qRed(c), GroundR, alpha), over(qGreen(c), GroundG, alpha),
+                                over(qBlue(c), GroundB, alpha)));
         }
     return image;
 }

@@ -112,13 +112,13 @@ int main(int argc, char** argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool ok = Save(Strip(DesignSide), out, "pictures") && Save(DrawIcon(Icon::Window, DesignSide), out, "form1-icon")
-              && Save(DrawIcon(Icon::Application, DesignSide), out, "MAINICON")
-              && WriteIco(out.filePath("kubro.ico"))
+              && Save(DrawIcon(Icon::Application, DesignSide), out, "MAINICON") && WriteIco(out.filePath("kubro.ico"))
               && DrawTouchIcon(TouchIconSide).save(out.filePath("apple-touch-icon.png"));
     // A cell of 30 pixels covers its pixels' device pixels, rounded as the
     // game rounds them: 38 at 1.25, 45 at 1.5.
     for (const QString& ratio : ratios)
-        ok = ok && Save(Strip(vcl::platform::DevicePixel(DesignSide, ratio.toDouble())), out, "pictures@" + ratio + "x");
+        ok =
+            ok && Save(Strip(vcl::platform::DevicePixel(DesignSide, ratio.toDouble())), out, "pictures@" + ratio + "x");
     for (int side : themeSides)
         ok = ok && WriteThemeIcon(out, side);
     if (!ok) {

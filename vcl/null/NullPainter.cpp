@@ -11,8 +11,7 @@ namespace vcl::null {
 
 NullPainter::NullPainter(std::vector<std::uint32_t>& pixels, int width, int height, double ratio,
                          const platform::Area& repainted)
-    : FPixels(pixels), FWidth(width), FHeight(height), FRatio(ratio), FRepainted(repainted),
-      FClip(Device(repainted))
+    : FPixels(pixels), FWidth(width), FHeight(height), FRatio(ratio), FRepainted(repainted), FClip(Device(repainted))
 {
 }
 

@@ -128,8 +128,9 @@ protected:
         if (event->type() == QEvent::Resize) {
             auto& frame = static_cast<QWidget&>(*watched);
             const QSize fixed = frame.minimumSize();
+            const auto resize = [&frame, fixed] { frame.resize(fixed); };
             if (fixed == frame.maximumSize() && frame.size() != fixed)
-                QMetaObject::invokeMethod(&frame, [&frame, fixed] { frame.resize(fixed); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(&frame, resize, Qt::QueuedConnection);
         }
         return false;
     }

@@ -41,9 +41,8 @@ protected:
 } // namespace
 
 QtPlatform::Toolkit::Toolkit(const char* program, const std::string& platform)
-    : program(program), option("-platform"), platform(platform),
-      arguments{this->program.data(), option.data(), this->platform.data(), nullptr},
-      count(platform.empty() ? 1 : 3), application(count, arguments)
+    : program(program), option("-platform"), platform(platform), count(platform.empty() ? 1 : 3),
+      application(count, arguments)
 {
 }
 

@@ -38,7 +38,7 @@ private:
     struct Toolkit {
         Toolkit(const char* program, const std::string& platform);
         std::string program, option, platform;
-        char* arguments[4];
+        char* arguments[4] = {program.data(), option.data(), platform.data(), nullptr};
         int count;
         QApplication application;
     };

@@ -42,7 +42,7 @@ WaylandScreens LookAtWayland(const char* name)
     if (name[0] != '/' && !Variable("XDG_RUNTIME_DIR"))
         return {};
     const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(wl_display_connect(nullptr),
-                                                                               wl_display_disconnect);
+                                                                                wl_display_disconnect);
     if (!display)
         return {};
     struct Seen {
@@ -97,8 +97,9 @@ std::optional<std::string> ChoosePlatform(const char* program)
     const char* x = Variable("DISPLAY");
     const char* wayland = Variable("WAYLAND_DISPLAY");
     if (!x && !wayland) {
-        std::fprintf(stderr, "%s: no display: neither WAYLAND_DISPLAY nor DISPLAY is set; start it inside a graphical "
-                             "session\n",
+        std::fprintf(stderr,
+                     "%s: no display: neither WAYLAND_DISPLAY nor DISPLAY is set; start it inside a graphical "
+                     "session\n",
                      program);
         return std::nullopt;
     }

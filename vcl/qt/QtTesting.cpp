@@ -9,14 +9,14 @@
 #include "QtWindow.h"
 #include "vcl/shared/CapturedStandardError.h"
 
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QMessageBox>
-#include <QStyle>
-#include <QTest>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>

@@ -29,8 +29,8 @@ QtWindow::QtWindow(const platform::WindowStyle& style, platform::WindowListener&
     QWidget& outer = TopLevel();
     outer.setWindowTitle(ToQString(style.caption));
     if (!FFrame) {
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                | Qt::WindowSystemMenuHint;
         if (style.minimizeBox)
             flags |= Qt::WindowMinimizeButtonHint;
         if (style.maximizeBox)
@@ -175,9 +175,8 @@ bool QtWindow::event(QEvent* event)
     const auto* help = static_cast<QHelpEvent*>(event);
     platform::Area area;
     // While a message box is open there is no hint to show.
-    const platform::Text hint = QApplication::activeModalWidget()
-                                    ? platform::Text()
-                                    : FListener.HintAt(help->pos().x(), help->pos().y(), area);
+    const platform::Text hint =
+        QApplication::activeModalWidget() ? platform::Text() : FListener.HintAt(help->pos().x(), help->pos().y(), area);
     if (!hint.empty()) {
         QToolTip::showText(help->globalPos(), ToQString(hint), this, ToQRect(area));
     } else {

@@ -30,6 +30,9 @@ void SliceBegins()
     sliceBegan = emscripten_get_now();
 }
 
+// The script inside is JavaScript, laid out as the page's own; a formatter
+// of C++ would misread it.
+// clang-format off
 EM_JS(int, vcl_take, (int* out), {
     var event = Vcl.queue.shift();
     if (!event)
@@ -154,6 +157,7 @@ EM_JS(void, vcl_measure, (const char* text, const char* family, int height, int 
 EM_ASYNC_JS(void, vcl_box, (const char* text, const char* caption, const char* icon), {
     await Vcl.showBox(UTF8ToString(text), UTF8ToString(caption), UTF8ToString(icon));
 });
+// clang-format on
 
 } // namespace
 

@@ -25,6 +25,9 @@ constexpr const char* MouseMove = "move";
 constexpr const char* MouseDown = "down";
 constexpr const char* MouseUp = "up";
 
+// The script inside is JavaScript, laid out as the page's own; a formatter
+// of C++ would misread it.
+// clang-format off
 EM_JS(void, vcl_testing_input, (int window, int x, int y, const char* what, int count), {
     VclTesting.input(window, x, y, UTF8ToString(what), count);
 });
@@ -57,6 +60,7 @@ EM_JS(void, vcl_testing_box_part, (const char* part, int index, char16_t* out), 
 });
 EM_JS(int, vcl_testing_box_buttons, (), { return VclTesting.boxButtons(); });
 EM_JS(int, vcl_testing_box_modal, (), { return VclTesting.boxModal(); });
+// clang-format on
 
 web::WebWindow& Native(Window& window)
 {

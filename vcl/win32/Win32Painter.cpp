@@ -40,7 +40,7 @@ void Win32Painter::PaintPixels(int x, int y, int width, int height, const std::u
 }
 
 void Win32Painter::PaintText(const platform::Area& box, const platform::Text& text, const platform::FontSpec& font,
-                          platform::Colour colour, platform::Align align)
+                             platform::Colour colour, platform::Align align)
 {
     const Selection selected(FDc, FFonts.Get(font, FScale.dpi));
     SetTextColor(FDc, colour);

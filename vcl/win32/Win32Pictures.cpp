@@ -37,8 +37,8 @@ std::vector<std::uint32_t> ScaledByArea(const platform::Pixels& picture, int sid
                 continue;
             const auto level = [](double v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
             scaled[static_cast<std::size_t>(y) * side + x] = level(alpha / weight * 255) << 24
-                                                               | level(red / alpha) << 16 | level(green / alpha) << 8
-                                                               | level(blue / alpha);
+                                                             | level(red / alpha) << 16 | level(green / alpha) << 8
+                                                             | level(blue / alpha);
         }
     return scaled;
 }

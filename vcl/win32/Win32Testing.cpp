@@ -68,8 +68,7 @@ std::string EventName(DWORD flags, POINT screen)
     const char* what = (flags & MOUSEEVENTF_LEFTDOWN) ? "the left button's press"
                        : (flags & MOUSEEVENTF_LEFTUP) ? "the left button's release"
                                                       : "the pointer's move";
-    return std::string(what) + " at (" + std::to_string(screen.x) + ", " + std::to_string(screen.y)
-           + ") of the screen";
+    return std::string(what) + " at (" + std::to_string(screen.x) + ", " + std::to_string(screen.y) + ") of the screen";
 }
 
 bool SamePoint(POINT a, POINT b)
@@ -197,8 +196,8 @@ void MoveTo(win32::Win32Window& window, int x, int y)
             return;
         if (GetTickCount64() >= until)
             throw std::runtime_error("the window kept moving for " + std::to_string(InputBound / 1000)
-                                     + " s while the pointer went to (" + std::to_string(x) + ", "
-                                     + std::to_string(y) + ") of its client area");
+                                     + " s while the pointer went to (" + std::to_string(x) + ", " + std::to_string(y)
+                                     + ") of its client area");
         target = placed;
     }
 }

@@ -60,9 +60,9 @@ bool SameArea(const platform::Area& a, const platform::Area& b)
 
 Win32Window::Win32Window(Win32Platform& platform, const platform::WindowStyle& style,
                          platform::WindowListener& listener)
-    : FPlatform(platform), FListener(listener), FStyle(StyleOf(style)), FExStyle(0),
-      FClientWidth(style.clientWidth), FClientHeight(style.clientHeight), FCentred(style.centred),
-      FLeft(style.left), FTop(style.top), FBackground(CreateSolidBrush(style.background))
+    : FPlatform(platform), FListener(listener), FStyle(StyleOf(style)), FExStyle(0), FClientWidth(style.clientWidth),
+      FClientHeight(style.clientHeight), FCentred(style.centred), FLeft(style.left), FTop(style.top),
+      FBackground(CreateSolidBrush(style.background))
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     // Made where and as large as it will stand. Under Wine a change made
@@ -283,9 +283,7 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
     if (FKeptSize && FKeptSize->Handle(window, message, wParam))
         return 0;
     switch (message) {
-    case WM_PAINT:
-        Paint(window);
-        return 0;
+    case WM_PAINT: Paint(window); return 0;
     case WM_PRINTCLIENT: {
         RECT client;
         GetClientRect(window, &client);
@@ -320,7 +318,8 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
             POINT at;
             GetCursorPos(&at);
             ScreenToClient(window, &at);
-            const bool hand = FListener.PointerAt(FScale.ToLayer(at.x), FScale.ToLayer(at.y)) == platform::Pointer::Hand;
+            const bool hand =
+                FListener.PointerAt(FScale.ToLayer(at.x), FScale.ToLayer(at.y)) == platform::Pointer::Hand;
             SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
             return TRUE;
         }
@@ -342,8 +341,8 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
         FScale.dpi = HIWORD(wParam);
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         const RECT frame = Frame(FScale.dpi);
-        SetWindowPos(window, nullptr, suggested.left, suggested.top, frame.right - frame.left,
-                     frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window, nullptr, suggested.left, suggested.top, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         FHint.clear();
         FHintArea = {};
         FListener.RatioChanged();
@@ -351,8 +350,7 @@ LRESULT Win32Window::Respond(HWND window, UINT message, WPARAM wParam, LPARAM lP
         InvalidateRect(window, nullptr, FALSE);
         return 0;
     }
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 #include "IconFile.h"
 
 #include "LittleEndian.h"
+#include "vcl/shared/BitmapLayout.h"
 
 #include <QBuffer>
 
@@ -42,17 +43,7 @@ QByteArray Bitmap(const QImage& source)
         mask.append(maskBits);
     }
     QByteArray out;
-    Put32(out, 40); // header size
-    Put32(out, static_cast<quint32>(w));
-    Put32(out, static_cast<quint32>(2 * h));
-    Put16(out, 1);  // planes
-    Put16(out, 32); // bits per pixel
-    Put32(out, 0);  // uncompressed
-    Put32(out, static_cast<quint32>(colours.size() + mask.size()));
-    Put32(out, 0); // pixels per metre, across and down: unused
-    Put32(out, 0);
-    Put32(out, 0); // no palette
-    Put32(out, 0);
+    Append(out, vcl::platform::bitmap::InfoHeader(w, 2 * h, static_cast<quint32>(colours.size() + mask.size())));
     return out + colours + mask;
 }
 

@@ -56,6 +56,8 @@ class Host {
     constructor(folder) {
         this.folder = folder;
         this.cutWasm = false;
+        // How many times the WebAssembly was cut off.
+        this.cuts = 0;
         writeFileSync(join(folder, 'probe.html'), '<!doctype html><title>probe</title>\n');
     }
 
@@ -71,6 +73,7 @@ class Host {
                     response.pipe(answer);
                     return;
                 }
+                ++this.cuts;
                 const chunks = [];
                 response.on('data', (chunk) => chunks.push(chunk));
                 response.on('end', () => {
@@ -237,6 +240,8 @@ test('an update cut off halfway keeps nothing of it; the last whole set plays, w
     await openGame(visit, `${host.address}index.html`);
     await expectRunning(visit, first);
     expect(await updated(visit)).toEqual({waiting: false, active: true});
+    // The update was tried, not missed.
+    expect(host.cuts).toBeGreaterThan(0);
     expect(await keptSets(visit)).toEqual({[`kubro-${first.name}`]: urls(first)});
     await expectPlays(visit);
     await host.close();
@@ -255,10 +260,14 @@ test('a page left open across an update plays on in its version; the next visit 
     const visit = await context.newPage();
     await openGame(visit, `${host.address}index.html`);
     await expectRunning(visit, first);
+    const both = {[`kubro-${first.name}`]: urls(first), [`kubro-${second.name}`]: urls(second)};
     expect(await updated(visit)).toEqual({waiting: true, active: true});
-    expect(await keptSets(visit)).toEqual({[`kubro-${first.name}`]: urls(first), [`kubro-${second.name}`]: urls(second)});
+    expect(await keptSets(visit)).toEqual(both);
     await expectPlays(page);
     await expectPlays(visit);
+    // And still so once both have played on: the new one has not taken over.
+    expect(await updated(visit)).toEqual({waiting: true, active: true});
+    expect(await keptSets(visit)).toEqual(both);
     // Both closed, the new version takes over and deletes the old one's
     // set; the next visit is the new version's.
     await visit.close();

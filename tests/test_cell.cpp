@@ -1,4 +1,5 @@
 // A board cell's picture and frame, pixel by pixel, and the board's layout.
+#include "BoardFacts.h"
 #include "GameFixture.h"
 
 using vcl::testing::Grab;
@@ -41,9 +42,11 @@ TEST_F(CellTest, TheEmptyTileIsTileGreenWithAGreyLineAlongItsTopAndLeft)
     const Picture tile = Grab(NewCell());
     ASSERT_EQ(tile.Width, 30);
     ASSERT_EQ(tile.Height, 30);
+    const TColor line = RGB(facts::GridLine.r, facts::GridLine.g, facts::GridLine.b);
+    const TColor green = RGB(facts::Tile.r, facts::Tile.g, facts::Tile.b);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x)
-            ASSERT_EQ(tile.At(x, y), (x == 0 || y == 0) ? RGB(128, 128, 128) : RGB(168, 206, 141)) << x << "," << y;
+            ASSERT_EQ(tile.At(x, y), (x == 0 || y == 0) ? line : green) << x << "," << y;
 }
 
 TEST_F(CellTest, EachBallCodeShowsItsPictureUnscaledAndAgainWhenSetTwice)

@@ -1,4 +1,5 @@
 // The six board pictures and the two icons, as drawn at build time.
+#include "BoardFacts.h"
 #include "GameFixture.h"
 
 #include <cmath>
@@ -14,21 +15,10 @@ namespace {
 
 using PicturesTest = GameFixture;
 
-struct Sample {
-    const char* where;
-    int x, y;
-};
-const Sample Points[5] = {
-    {"upper right", 20, 7}, {"highlight", 16, 10}, {"centre", 14, 14}, {"lower left", 10, 18}, {"edge shadow", 7, 21},
-};
-// Picture index, then the colour at each of the points above.
-const int BallColours[5][5][3] = {
-    {{10, 62, 137}, {52, 103, 179}, {27, 73, 138}, {3, 35, 81}, {1, 9, 25}},
-    {{74, 168, 2}, {115, 208, 44}, {83, 165, 21}, {42, 99, 0}, {13, 30, 0}},
-    {{168, 2, 168}, {209, 45, 209}, {164, 20, 164}, {99, 0, 99}, {31, 1, 31}},
-    {{196, 2, 2}, {235, 45, 45}, {189, 20, 20}, {115, 0, 0}, {36, 1, 0}},
-    {{252, 214, 3}, {253, 252, 45}, {238, 204, 20}, {149, 126, 0}, {48, 39, 0}},
-};
+constexpr TColor ColourOf(facts::Colour c)
+{
+    return RGB(c.r, c.g, c.b);
+}
 
 TEST_F(PicturesTest, TheListHoldsSixOpaquePicturesOfThirtyByThirty)
 {
@@ -43,14 +33,16 @@ TEST_F(PicturesTest, TheListHoldsSixOpaquePicturesOfThirtyByThirty)
 
 TEST_F(PicturesTest, EveryBallHasItsColourWithinEightLevelsAtEachPoint)
 {
-    for (int ball = 1; ball <= 5; ++ball) {
+    ASSERT_EQ(facts::BallCount, Form->ImageList1->Count() - 1) << "the board's facts give each ball its colours";
+    for (int ball = 1; ball <= facts::BallCount; ++ball) {
         const Picture picture = PictureNumber(ball);
-        for (int p = 0; p < 5; ++p) {
-            const TColor c = picture.At(Points[p].x, Points[p].y);
-            const int* want = BallColours[ball - 1][p];
-            EXPECT_NEAR(GetRValue(c), want[0], 8) << "ball " << ball << ", " << Points[p].where;
-            EXPECT_NEAR(GetGValue(c), want[1], 8) << "ball " << ball << ", " << Points[p].where;
-            EXPECT_NEAR(GetBValue(c), want[2], 8) << "ball " << ball << ", " << Points[p].where;
+        for (int p = 0; p < facts::SampleCount; ++p) {
+            const facts::Sample& at = facts::Samples[p];
+            const TColor c = picture.At(at.x, at.y);
+            const facts::Colour want = facts::BallColours[ball - 1][p];
+            EXPECT_NEAR(GetRValue(c), want.r, 8) << "ball " << ball << ", " << at.where;
+            EXPECT_NEAR(GetGValue(c), want.g, 8) << "ball " << ball << ", " << at.where;
+            EXPECT_NEAR(GetBValue(c), want.b, 8) << "ball " << ball << ", " << at.where;
         }
     }
 }
@@ -60,8 +52,8 @@ TEST_F(PicturesTest, BallsKeepTheGreyLinesAndSitOnALighterGradient)
     for (int ball = 1; ball <= 5; ++ball) {
         const Picture picture = PictureNumber(ball);
         for (int i = 0; i < 30; ++i) {
-            ASSERT_EQ(picture.At(i, 0), RGB(128, 128, 128)) << "ball " << ball;
-            ASSERT_EQ(picture.At(0, i), RGB(128, 128, 128)) << "ball " << ball;
+            ASSERT_EQ(picture.At(i, 0), ColourOf(facts::GridLine)) << "ball " << ball;
+            ASSERT_EQ(picture.At(0, i), ColourOf(facts::GridLine)) << "ball " << ball;
         }
         // Offset above the tile colour at the corners: about +12, +32, +2, -5.
         const struct {
@@ -69,9 +61,9 @@ TEST_F(PicturesTest, BallsKeepTheGreyLinesAndSitOnALighterGradient)
         } corners[] = {{1, 1, 12}, {29, 1, 32}, {29, 29, 2}, {1, 29, -5}};
         for (const auto& corner : corners) {
             const TColor c = picture.At(corner.x, corner.y);
-            EXPECT_NEAR(GetRValue(c), 168 + corner.offset, 3) << corner.x << "," << corner.y;
-            EXPECT_NEAR(GetGValue(c), 206 + corner.offset, 3) << corner.x << "," << corner.y;
-            EXPECT_NEAR(GetBValue(c), 141 + corner.offset, 3) << corner.x << "," << corner.y;
+            EXPECT_NEAR(GetRValue(c), facts::Tile.r + corner.offset, 3) << corner.x << "," << corner.y;
+            EXPECT_NEAR(GetGValue(c), facts::Tile.g + corner.offset, 3) << corner.x << "," << corner.y;
+            EXPECT_NEAR(GetBValue(c), facts::Tile.b + corner.offset, 3) << corner.x << "," << corner.y;
         }
     }
 }

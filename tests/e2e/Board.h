@@ -1,6 +1,7 @@
 // Reads the board from a screenshot of the window, as a player sees it.
 #pragma once
 
+#include "BoardFacts.h"
 #include "XSession.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@
 
 namespace e2e {
 
-constexpr int CellSide = 30;
-constexpr int Header = 20;
+using facts::CellSide;
+using facts::Header;
 
 // The middle of a cell, in the window's client area.
 inline int CellX(int col)
@@ -29,31 +30,30 @@ inline int Device(int x, double ratio)
     return static_cast<int>(x * ratio + 0.5);
 }
 
-// 0 for an empty cell, 1 to 5 for the ball's colour, told apart by the
-// colour at the picture's centre pixel (14, 14); on a screen of the given
-// pixel ratio.
+// 0 for an empty cell, 1 to 5 for the ball's colour: the nearest, at the
+// point of its picture the balls are told apart at, of the empty tile's
+// colour and the balls'; on a screen of the given pixel ratio.
 inline int BallAt(const Shot& shot, int row, int col, double ratio = 1.0)
 {
-    static constexpr Rgb centres[6] = {
-        {168, 206, 141}, {27, 73, 138}, {83, 165, 21}, {164, 20, 164}, {189, 20, 20}, {238, 204, 20},
+    const facts::Sample at = facts::Samples[facts::ToldApartAt];
+    const Rgb c = shot.At(Device(col * CellSide + at.x, ratio), Device(Header + row * CellSide + at.y, ratio));
+    const auto distance = [&c](facts::Colour to) {
+        return (c.r - to.r) * (c.r - to.r) + (c.g - to.g) * (c.g - to.g) + (c.b - to.b) * (c.b - to.b);
     };
-    const Rgb c = shot.At(Device(col * CellSide + 14, ratio), Device(Header + row * CellSide + 14, ratio));
-    int best = 0, bestDistance = 1 << 30;
-    for (int i = 0; i < 6; ++i) {
-        const int d = (c.r - centres[i].r) * (c.r - centres[i].r) + (c.g - centres[i].g) * (c.g - centres[i].g)
-                      + (c.b - centres[i].b) * (c.b - centres[i].b);
-        if (d < bestDistance) {
+    int best = 0, bestDistance = distance(facts::Tile);
+    for (int ball = 1; ball <= facts::BallCount; ++ball)
+        if (const int d = distance(facts::BallColours[ball - 1][facts::ToldApartAt]); d < bestDistance) {
             bestDistance = d;
-            best = i;
+            best = ball;
         }
-    }
     return best;
 }
 
 // The red frame runs along column 1 of the cell.
 inline bool FramedAt(const Shot& shot, int row, int col)
 {
-    return shot.At(col * CellSide + 1, Header + row * CellSide + 14) == Rgb{255, 0, 0};
+    return shot.At(col * CellSide + 1, Header + row * CellSide + 14)
+           == Rgb{facts::Frame.r, facts::Frame.g, facts::Frame.b};
 }
 
 using BoardCells = std::array<std::array<int, 10>, 10>;

@@ -12,7 +12,8 @@ find_package(X11 REQUIRED COMPONENTS Xtst Xfixes Xcomposite)
 # A player's hands and eyes on an X server; the benchmarks use it too.
 add_library(e2e_driver STATIC ${here}/XSession.cpp ${here}/WestonSession.cpp ${here}/Player.cpp ${here}/Boxes.cpp)
 target_include_directories(e2e_driver PUBLIC ${here})
-target_link_libraries(e2e_driver PUBLIC X11::X11 X11::Xtst X11::Xfixes X11::Xcomposite PRIVATE Qt6::Gui GTest::gtest)
+target_link_libraries(e2e_driver PUBLIC X11::X11 X11::Xtst X11::Xfixes X11::Xcomposite kubro_board_facts
+    PRIVATE Qt6::Gui GTest::gtest)
 
 add_executable(kubro_e2e_tests ${here}/main.cpp ${here}/test_window.cpp ${here}/test_play.cpp ${here}/test_entry.cpp
     ${here}/test_scaling.cpp ${here}/test_late_answers.cpp)

@@ -16,7 +16,8 @@
 namespace e2e {
 
 // Where "?" stands in the window's header.
-constexpr int QuestionX = 291, QuestionY = 9;
+using facts::QuestionX;
+using facts::QuestionY;
 
 // Waits for a message box to settle where it belongs, in the middle of the
 // screen within 2 pixels, and fails the test if it does not.

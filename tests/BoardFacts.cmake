@@ -1,0 +1,58 @@
+# The board as the tests see it, written once in board.json.in: made here
+# into board.json, which the page's tests read (tests/web/player.mjs), and
+# into BoardFacts.h for the C++ tests, which include it through
+# kubro_board_facts. Included by tests/CMakeLists.txt.
+set(KUBRO_BOARD_FACTS ${CMAKE_CURRENT_BINARY_DIR}/board.json)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/board.json.in ${KUBRO_BOARD_FACTS} @ONLY)
+file(READ ${KUBRO_BOARD_FACTS} facts)
+
+# The colour at the JSON path as "r, g, b".
+function(kubro_fact_colour out)
+    string(JSON r GET "${facts}" ${ARGN} 0)
+    string(JSON g GET "${facts}" ${ARGN} 1)
+    string(JSON b GET "${facts}" ${ARGN} 2)
+    set(${out} "${r}, ${g}, ${b}" PARENT_SCOPE)
+endfunction()
+
+string(JSON CELL_SIDE GET "${facts}" cellSide)
+string(JSON HEADER_HEIGHT GET "${facts}" headerHeight)
+string(JSON QUESTION_X GET "${facts}" questionMark 0)
+string(JSON QUESTION_Y GET "${facts}" questionMark 1)
+kubro_fact_colour(TILE tile)
+kubro_fact_colour(GRID_LINE gridLine)
+kubro_fact_colour(FRAME frame)
+
+string(JSON told_apart_at GET "${facts}" toldApartAt)
+string(JSON samples LENGTH "${facts}" samples)
+math(EXPR last_sample "${samples} - 1")
+set(SAMPLES "")
+foreach(i RANGE ${last_sample})
+    string(JSON where GET "${facts}" samples ${i} where)
+    string(JSON x GET "${facts}" samples ${i} at 0)
+    string(JSON y GET "${facts}" samples ${i} at 1)
+    string(APPEND SAMPLES "    {\"${where}\", ${x}, ${y}},\n")
+    if(where STREQUAL told_apart_at)
+        set(TOLD_APART_AT ${i})
+    endif()
+endforeach()
+if(NOT DEFINED TOLD_APART_AT)
+    message(FATAL_ERROR "board.json.in: toldApartAt names none of its samples: ${told_apart_at}")
+endif()
+
+string(JSON BALL_COUNT LENGTH "${facts}" balls)
+math(EXPR last_ball "${BALL_COUNT} - 1")
+set(BALL_COLOURS "")
+foreach(ball RANGE ${last_ball})
+    string(JSON name GET "${facts}" balls ${ball} name)
+    set(colours "")
+    foreach(i RANGE ${last_sample})
+        kubro_fact_colour(colour balls ${ball} colours ${i})
+        list(APPEND colours "{${colour}}")
+    endforeach()
+    list(JOIN colours ", " colours)
+    string(APPEND BALL_COLOURS "    {${colours}}, // ${name}\n")
+endforeach()
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BoardFacts.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/BoardFacts.h @ONLY)
+add_library(kubro_board_facts INTERFACE)
+target_include_directories(kubro_board_facts INTERFACE ${CMAKE_CURRENT_BINARY_DIR}/generated)

@@ -8,13 +8,15 @@
 import {spawn} from 'node:child_process';
 import {readdirSync} from 'node:fs';
 import {get} from 'node:http';
-
-const {engines, launch} = await import('../../tests/web/engines.mjs');
-const {readWindow, moves} = await import('../../tests/web/player.mjs');
+import {resolve} from 'node:path';
 
 const named = process.argv.slice(2).filter((argument) => argument.startsWith('--engine='));
 const [build, reloads = '20', idleSeconds = '10', walks = '5'] =
     process.argv.slice(2).filter((argument) => !argument.startsWith('--engine='));
+// The player reads what it knows of the board from this build.
+process.env.KUBRO_WEB_BUILD = resolve(build);
+const {engines, launch} = await import('../../tests/web/engines.mjs');
+const {CellSide, Header, codeColours, readerScript, moves} = await import('../../tests/web/player.mjs');
 const engine = named.length ? named[0].slice('--engine='.length) : 'chromium';
 if (!engines.includes(engine))
     throw new Error(`--engine names no engine of ${engines.join(', ')}: ${engine}`);
@@ -157,28 +159,31 @@ try {
         const context = await browser.newContext({viewport: {width: 480, height: 480}});
         contexts.push(context);
         const page = await context.newPage();
-        await page.addInitScript({content: `window.kubroRead = ${readWindow.toString()};`});
+        await page.addInitScript({content: readerScript});
         await page.goto(base + pages.game);
         await until(page, 'first deal', () => window.kubroRead()?.board.flat().filter((b) => b).length === 3);
         const board = (await page.evaluate(() => window.kubroRead())).board;
         const move = moves(board).sort((a, b) => b.path.length - a.path.length)[0];
         const colour = board[move.from[0]][move.from[1]];
         const box = await page.locator('#windows canvas').boundingBox();
-        const at = ([row, col]) => [box.x + col * 30 + 15, box.y + 20 + row * 30 + 15];
+        const at = ([row, col]) => [box.x + col * CellSide + 15, box.y + Header + row * CellSide + 15];
         await page.mouse.click(...at(move.from));
         await until(page, 'frame', () => window.kubroRead().frames.length === 1);
         await page.evaluate(({path, colour}) => {
+            const {facts} = window.kubroBoard;
+            const side = facts.cellSide, header = facts.headerHeight;
+            const [x, y] = facts.samples.find((sample) => sample.where === facts.toldApartAt).at;
             const canvas = document.querySelector('#windows canvas');
             const context = canvas.getContext('2d');
-            const ratio = canvas.width / 300;
+            const ratio = canvas.width / (10 * side);
             window.kubroSteps = [];
             let last = 0;
             const channel = new MessageChannel();
             channel.port1.onmessage = () => {
                 for (let i = path.length - 1; i > last; --i) {
                     const [row, col] = path[i];
-                    const p = context.getImageData(Math.floor((col * 30 + 14) * ratio + 0.5),
-                        Math.floor((20 + row * 30 + 14) * ratio + 0.5), 1, 1).data;
+                    const p = context.getImageData(Math.floor((col * side + x) * ratio + 0.5),
+                        Math.floor((header + row * side + y) * ratio + 0.5), 1, 1).data;
                     if (Math.abs(p[0] - colour[0]) + Math.abs(p[1] - colour[1]) + Math.abs(p[2] - colour[2]) < 30) {
                         window.kubroSteps.push(performance.now());
                         last = i;
@@ -189,7 +194,7 @@ try {
                     channel.port2.postMessage(0);
             };
             channel.port2.postMessage(0);
-        }, {path: move.path, colour: [[168, 206, 141], [27, 73, 138], [83, 165, 21], [164, 20, 164], [189, 20, 20], [238, 204, 20]][colour]});
+        }, {path: move.path, colour: codeColours[colour]});
         await page.mouse.click(...at(move.to));
         await until(page, 'walk to its end', (n) => window.kubroSteps.length >= n, move.path.length - 1);
         const seen = await page.evaluate(() => window.kubroSteps);

@@ -2,9 +2,12 @@
 // pixels as the game drew them, the texts it drew, clicks and taps on its
 // cells and on "?", a move played to the end of its turn; and the page under
 // test, in the engine KUBRO_ENGINE names (engines.mjs; Chromium unless told),
-// whose policy must refuse nothing it does.
+// whose policy must refuse nothing it does. What they know of the board
+// is the build's board.json (tests/board.json.in), as the C++ tests know it.
 import {readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
+import {join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 import {test as playwrightTest, expect} from '@playwright/test';
 
@@ -16,22 +19,31 @@ if (!engines.includes(engine))
 // What the engine cannot do here, by the test that would need it.
 export const cannotHere = cannot[engine];
 
-export const CellSide = 30;
-export const Header = 20;
-export const Width = 300;
-export const Height = 320;
+const build = process.env.KUBRO_WEB_BUILD || fileURLToPath(new URL('../../build-web', import.meta.url));
+export const facts = JSON.parse(readFileSync(join(build, 'tests', 'board.json'), 'utf8'));
+export const CellSide = facts.cellSide;
+export const Header = facts.headerHeight;
+export const Width = 10 * CellSide;
+export const Height = Header + 10 * CellSide;
+// The colour of each code, 0 for the empty tile, where the balls are told
+// apart.
+const toldApartAt = facts.samples.findIndex((sample) => sample.where === facts.toldApartAt);
+export const codeColours = [facts.tile, ...facts.balls.map((ball) => ball.colours[toldApartAt])];
 
 export const canvas = (page) => page.locator('#windows canvas');
 
 // What the window shows now: the board (0 empty, 1 to 5 a ball's colour),
 // the framed cells, the device pixels per pixel, the header's colours and
-// the score's pixels. Runs in the page (see openGame).
+// the score's pixels. Runs in the page, with the facts of the board and the
+// codes' colours as kubroBoard (see readerScript).
 export function readWindow() {
-    const centres = [[168, 206, 141], [27, 73, 138], [83, 165, 21], [164, 20, 164], [189, 20, 20], [238, 204, 20]];
+    const {facts, codeColours} = window.kubroBoard;
+    const side = facts.cellSide, top = facts.headerHeight;
+    const [sampleX, sampleY] = facts.samples.find((sample) => sample.where === facts.toldApartAt).at;
     const shown = document.querySelector('#windows canvas');
     if (!shown)
         return null;
-    const ratio = shown.width / 300;
+    const ratio = shown.width / (10 * side);
     const data = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
     const device = (x) => Math.floor(x * ratio + 0.5);
     const at = (x, y) => {
@@ -42,18 +54,19 @@ export function readWindow() {
     for (let row = 0; row < 10; ++row) {
         const cells = [];
         for (let col = 0; col < 10; ++col) {
-            const c = at(col * 30 + 14, 20 + row * 30 + 14);
+            const c = at(col * side + sampleX, top + row * side + sampleY);
             let best = 0, distance = Infinity;
-            centres.forEach((centre, i) => {
-                const d = (c[0] - centre[0]) ** 2 + (c[1] - centre[1]) ** 2 + (c[2] - centre[2]) ** 2;
+            codeColours.forEach((colour, code) => {
+                const d = (c[0] - colour[0]) ** 2 + (c[1] - colour[1]) ** 2 + (c[2] - colour[2]) ** 2;
                 if (d < distance) {
                     distance = d;
-                    best = i;
+                    best = code;
                 }
             });
             cells.push(best);
-            const f = at(col * 30 + 1, 20 + row * 30 + 14);
-            if (f[0] === 255 && f[1] === 0 && f[2] === 0)
+            // The frame runs along column 1 of the cell.
+            const f = at(col * side + 1, top + row * side + 14);
+            if (f.every((level, i) => level === facts.frame[i]))
                 frames.push([row, col]);
         }
         board.push(cells);
@@ -62,7 +75,7 @@ export function readWindow() {
     // drawings of it apart.
     const header = {};
     let headerHash = 2166136261;
-    for (let y = 0; y < device(20); ++y)
+    for (let y = 0; y < device(top); ++y)
         for (let x = 0; x < shown.width; ++x) {
             const i = (y * shown.width + x) * 4;
             const key = `${data[i]},${data[i + 1]},${data[i + 2]}`;
@@ -146,12 +159,17 @@ export async function clickAt(page, x, y) {
 }
 
 export const clickCell = (page, cell) => clickAt(page, cell[1] * CellSide + 15, Header + cell[0] * CellSide + 15);
-export const QuestionMark = [291, 10];
+export const QuestionMark = facts.questionMark;
+
+// The reader of the window, as a script that puts it into a page with what
+// it knows of the board, as window.kubroRead.
+export const readerScript = `window.kubroBoard = ${JSON.stringify({facts, codeColours})};
+window.kubroRead = ${readWindow.toString()};`;
 
 // The page with the game's first deal painted; the reader of the window and
 // the watcher of its texts go into the page before the game's own script.
 export async function openGame(page, path = 'site/index.html') {
-    await page.addInitScript({content: `window.kubroRead = ${readWindow.toString()}; (${watchTexts.toString()})();`});
+    await page.addInitScript({content: `${readerScript}\n(${watchTexts.toString()})();`});
     await page.goto(path);
     await expect.poll(async () => {
         const shown = await look(page);
@@ -163,7 +181,10 @@ const neighbours = (cell) => [[0, 1], [1, 0], [0, -1], [-1, 0]].map(([dr, dc]) =
     .filter(([r, c]) => r >= 0 && r < 10 && c >= 0 && c < 10);
 
 // The shortest path of empty cells from a ball to a cell, the ball's cell
-// first, or null.
+// first, or null. Searched outward from the ball, each cell's neighbours
+// taken right, down, left, up, and each cell kept with the way that reached
+// it first: of the shortest paths, that is the one the game walks, which
+// takes at every step the first of those directions that leads on.
 export function route(board, from, to) {
     const previous = new Map([[from.join(), null]]);
     const queue = [from];
@@ -266,9 +287,9 @@ export async function play(page, move) {
 // put down one to one, with the selection frame a whole number of device
 // pixels wide just inside each framed cell.
 export async function differingFromDrawn(page, board, frames) {
-    return page.evaluate(async ([board, frames]) => {
+    return page.evaluate(async ([board, frames, side, header]) => {
         const shown = document.querySelector('#windows canvas');
-        const ratio = shown.width / 300;
+        const ratio = shown.width / (10 * side);
         const drawn = new Image();
         drawn.src = ratio === 1 ? '/resources/drawn/pictures.png' : `/resources/drawn/pictures@${ratio}x.png`;
         await drawn.decode();
@@ -279,9 +300,9 @@ export async function differingFromDrawn(page, board, frames) {
         const pictures = sheet.getContext('2d').getImageData(0, 0, drawn.width, drawn.height);
         const window = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height);
         const device = (x) => Math.floor(x * ratio + 0.5);
-        const side = device(30), pen = Math.max(1, Math.round(ratio));
-        const near = device(1), far = device(29);
-        const perRow = drawn.width / side;
+        const deviceSide = device(side), pen = Math.max(1, Math.round(ratio));
+        const near = device(1), far = device(side - 1);
+        const perRow = drawn.width / deviceSide;
         const edge = (v) => (v >= near && v < near + pen) || (v >= far - pen && v < far);
         const onFrame = (x, y) => x >= near && x < far && y >= near && y < far && (edge(x) || edge(y));
         let differing = 0;
@@ -289,11 +310,11 @@ export async function differingFromDrawn(page, board, frames) {
             for (let col = 0; col < 10; ++col) {
                 const ball = board[row][col];
                 const framed = frames.some(([r, c]) => r === row && c === col);
-                const px = (ball % perRow) * side, py = Math.floor(ball / perRow) * side;
+                const px = (ball % perRow) * deviceSide, py = Math.floor(ball / perRow) * deviceSide;
                 // The cell's device pixels, which its picture is clipped to.
-                const left = device(col * 30), upper = device(20 + row * 30);
-                const across = Math.min(side, device(col * 30 + 30) - left);
-                const down = Math.min(side, device(20 + row * 30 + 30) - upper);
+                const left = device(col * side), upper = device(header + row * side);
+                const across = Math.min(deviceSide, device((col + 1) * side) - left);
+                const down = Math.min(deviceSide, device(header + (row + 1) * side) - upper);
                 for (let y = 0; y < down; ++y)
                     for (let x = 0; x < across; ++x) {
                         const i = ((py + y) * drawn.width + px + x) * 4;
@@ -305,7 +326,7 @@ export async function differingFromDrawn(page, board, frames) {
                     }
             }
         return differing;
-    }, [board, frames]);
+    }, [board, frames, CellSide, Header]);
 }
 
 // The open message box, as the player sees it.
@@ -384,4 +405,5 @@ export async function axeViolations(page) {
 
 // The state of the page's header face, as the page's fonts tell it.
 export const faceStatus = (page) => page.evaluate(
-    () => [...document.fonts].filter((face) => face.family.replace(/"/g, '') === 'Kubro Header').map((face) => face.status));
+    (name) => [...document.fonts].filter((face) => face.family.replace(/"/g, '') === name).map((face) => face.status),
+    facts.headerFace);

@@ -11,13 +11,61 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
 namespace vcl::qt {
+namespace {
+
+// Ends a loop once the window system has shown the window.
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QWindow& window, QEventLoop& loop) : FWindow(window), FLoop(loop) { window.installEventFilter(this); }
+    ~ExposureWatch() override { FWindow.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && FWindow.isExposed())
+            FLoop.quit();
+        return false;
+    }
+
+private:
+    QWindow& FWindow;
+    QEventLoop& FLoop;
+};
+
+// A window can paint only once the window system shows it: a Wayland
+// compositor once it has answered the window's first request, an X server
+// once it has mapped it. A window of the seam is painted whole at the next
+// handling of messages after Show (vcl/Platform.h), so Show waits until it
+// is shown, and painted, or for 10 s where the window system keeps it
+// hidden (on another desktop, say): the player can do nothing with it
+// before then. Input waits meanwhile; timers and other windows' repaints
+// run.
+void AwaitExposure(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    QEventLoop loop;
+    const ExposureWatch watch(*handle, loop);
+    // A timer that goes with the wait: one left running would end a later
+    // wait for a message.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(10000);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
 
 QtWindow::QtWindow(const platform::WindowStyle& style, platform::WindowListener& listener)
     : FListener(listener), FCentred(style.centred), FRatio(devicePixelRatioF())
@@ -70,6 +118,7 @@ void QtWindow::Show()
         KeepCentredUntilFramed(*this);
     }
     TopLevel().show();
+    AwaitExposure(TopLevel());
 }
 
 void QtWindow::Hide()

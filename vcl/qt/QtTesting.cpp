@@ -1,10 +1,12 @@
-// The Qt backend's helpers for tests: the offscreen platform, input through
-// QTest at the window, what a widget grabs of itself, and message boxes
-// caught from a timer inside their own loop.
+// The Qt backend's helpers for tests: the offscreen platform, or the Wayland
+// desktop a test harness started, input through QTest at the window, what a
+// widget grabs of itself, and message boxes caught from a timer inside their
+// own loop.
 #include "vcl/PlatformTesting.h"
 
 #include "QtConvert.h"
 #include "QtFonts.h"
+#include "QtFrame.h"
 #include "QtPlatform.h"
 #include "QtWindow.h"
 #include "vcl/shared/CapturedStandardError.h"
@@ -54,33 +56,59 @@ qt::QtWindow& Widget(Window& window)
     return dynamic_cast<qt::QtWindow&>(window);
 }
 
-QWindow* Handle(Window& window)
+// The window system's window that input to a point of the window goes to,
+// and the point there: the frame's where the program frames its windows.
+struct Spot {
+    QWindow* handle;
+    QPoint at;
+};
+
+Spot SpotOf(Window& window, int x, int y)
 {
-    return Widget(window).windowHandle();
+    QWidget& widget = Widget(window);
+    QWidget* outer = widget.window();
+    return {outer->windowHandle(), widget.mapTo(outer, QPoint(x, y))};
+}
+
+// Set by a harness that has started a Wayland compositor of its own and
+// named it in WAYLAND_DISPLAY (tests/e2e/WestonSession.h): the tests' windows
+// go there, through the toolkit's Wayland platform, at its one screen's
+// ratio. Never the player's desktop by chance, whatever QT_QPA_PLATFORM says.
+bool OnHarnessWayland()
+{
+    const char* asked = std::getenv("KUBRO_TESTS_ON_WAYLAND");
+    return asked && *asked && std::getenv("WAYLAND_DISPLAY");
 }
 
 } // namespace
 
 std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
 {
-    // Screens side by side: the primary one, where windows open, at one
-    // device pixel per pixel, and others at 200 % and 150 % for the tests of
-    // a window moved to another ratio. The platform adds them in the order
-    // of their names, and the first added is the primary one. Each ratio is
-    // the toolkit's scale factor for that screen, as a desktop sets it: the
-    // offscreen platform's own ratio of a screen ("dpr") reached its windows
-    // in Qt 6.4, but in 6.8 only the screen has it and its windows stay at 1.
+    // Read as the toolkit starts.
     QTemporaryFile screens;
-    if (!screens.open())
-        throw std::runtime_error("cannot write the offscreen platform's screens");
-    screens.write(R"({"screens": [
-        {"name": "1, at 100 %", "x": 0, "y": 0, "width": 1024, "height": 768},
-        {"name": "2, at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768},
-        {"name": "3, at 150 %", "x": 2048, "y": 0, "width": 1024, "height": 768}]})");
-    screens.close();
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName().toStdString()).c_str(), 1);
+    if (OnHarnessWayland()) {
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        unsetenv("QT_SCREEN_SCALE_FACTORS");
+    } else {
+        // Screens side by side: the primary one, where windows open, at one
+        // device pixel per pixel, and others at 200 % and 150 % for the
+        // tests of a window moved to another ratio. The platform adds them
+        // in the order of their names, and the first added is the primary
+        // one. Each ratio is the toolkit's scale factor for that screen, as
+        // a desktop sets it: the offscreen platform's own ratio of a screen
+        // ("dpr") reached its windows in Qt 6.4, but in 6.8 only the screen
+        // has it and its windows stay at 1.
+        if (!screens.open())
+            throw std::runtime_error("cannot write the offscreen platform's screens");
+        screens.write(R"({"screens": [
+            {"name": "1, at 100 %", "x": 0, "y": 0, "width": 1024, "height": 768},
+            {"name": "2, at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768},
+            {"name": "3, at 150 %", "x": 2048, "y": 0, "width": 1024, "height": 768}]})");
+        screens.close();
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName().toStdString()).c_str(), 1);
+        setenv("QT_SCREEN_SCALE_FACTORS", "1, at 100 %=1;2, at 200 %=2;3, at 150 %=1.5", 1);
+    }
     setenv("QT_ENABLE_HIGHDPI_SCALING", "1", 1);
-    setenv("QT_SCREEN_SCALE_FACTORS", "1, at 100 %=1;2, at 200 %=2;3, at 150 %=1.5", 1);
     setenv("QT_FONT_DPI", "96", 1);
     unsetenv("QT_SCALE_FACTOR");
     StandardMessages = qInstallMessageHandler(QuietMessages);
@@ -127,39 +155,45 @@ bool HasCloseButton()
 void QueueClick(Window& window, int x, int y)
 {
     // Queued as the toolkit queues the window system's input, for its loop.
-    QWindow* handle = Handle(window);
-    const QPointF at(x, y), global = handle->mapToGlobal(QPoint(x, y));
-    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    const Spot spot = SpotOf(window, x, y);
+    const QPointF at(spot.at), global = spot.handle->mapToGlobal(spot.at);
+    QCoreApplication::postEvent(spot.handle, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                             Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(spot.handle, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                             Qt::NoButton, Qt::NoModifier));
 }
 
 void Press(Window& window, int x, int y)
 {
-    QTest::mousePress(Handle(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    const Spot spot = SpotOf(window, x, y);
+    QTest::mousePress(spot.handle, Qt::LeftButton, Qt::NoModifier, spot.at);
 }
 
 void Release(Window& window, int x, int y)
 {
-    QTest::mouseRelease(Handle(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    const Spot spot = SpotOf(window, x, y);
+    QTest::mouseRelease(spot.handle, Qt::LeftButton, Qt::NoModifier, spot.at);
 }
 
 void DoubleClick(Window& window, int x, int y)
 {
-    QTest::mouseDClick(Handle(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    const Spot spot = SpotOf(window, x, y);
+    QTest::mouseDClick(spot.handle, Qt::LeftButton, Qt::NoModifier, spot.at);
 }
 
 void RequestClose(Window& window)
 {
-    // What the platform does on the window manager's close request.
+    // What the platform does on the window manager's close request, which
+    // reaches the window's frame where the program draws one.
     QCloseEvent event;
-    QApplication::sendEvent(&Widget(window), &event);
+    QApplication::sendEvent(Widget(window).window(), &event);
 }
 
 void MoveToScreenOfRatio(Window& window, double ratio)
 {
     QWidget& widget = Widget(window);
+    if (qt::FramesOwnWindows())
+        throw std::runtime_error("a Wayland compositor places the windows: a program cannot move one to a screen");
     // A window keeps its size in pixels on the other screen; Qt 6.8 gives it
     // the ratio first and its size back after.
     const QSize size = widget.size();
@@ -207,7 +241,8 @@ Text HintComing(Window&)
 
 Pointer PointerShown(Window& window, int x, int y)
 {
-    QTest::mouseMove(Handle(window), QPoint(x, y));
+    const Spot spot = SpotOf(window, x, y);
+    QTest::mouseMove(spot.handle, spot.at);
     return Widget(window).cursor().shape() == Qt::PointingHandCursor ? Pointer::Hand : Pointer::Arrow;
 }
 
@@ -219,12 +254,18 @@ BoxWatch::BoxWatch(std::function<void(const Box&)> opened) : FState(std::make_un
 {
     FState->Poll.setInterval(1);
     QObject::connect(&FState->Poll, &QTimer::timeout, [opened = std::move(opened)] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("vcl-answered").toBool())
+        // The box is the modal window itself, or on Wayland inside the frame
+        // the program draws round it (vcl/qt/QtFrame.h): the frame is then
+        // the window shown, with the caption and the modality.
+        QWidget* shown = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(shown);
+        if (!box && shown)
+            box = shown->findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!box || !shown->isVisible() || box->property("vcl-answered").toBool())
             return;
         box->setProperty("vcl-answered", true);
         Box seen;
-        seen.caption = qt::FromQString(box->windowTitle());
+        seen.caption = qt::FromQString(shown->windowTitle());
         seen.text = qt::FromQString(box->text());
         switch (box->icon()) {
         case QMessageBox::Critical: seen.icon = BoxIcon::Stop; break;
@@ -232,7 +273,7 @@ BoxWatch::BoxWatch(std::function<void(const Box&)> opened) : FState(std::make_un
         case QMessageBox::Information: seen.icon = BoxIcon::Information; break;
         default: seen.icon = BoxIcon::None; break;
         }
-        seen.modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
+        seen.modal = shown->isModal() && shown->windowModality() == Qt::ApplicationModal;
         for (const QAbstractButton* button : box->buttons())
             seen.buttons.push_back(qt::FromQString(button->text().remove(QLatin1Char('&'))));
         if (opened)

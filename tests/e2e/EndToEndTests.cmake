@@ -29,13 +29,14 @@ add_dependencies(kubro_e2e_tests kubro kubro_throws_exception kubro_throws_other
 gtest_discover_tests(kubro_e2e_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
 
 # The game on a Wayland desktop: weston, with XWayland and without, drawing
-# on an X server of the test's own.
-add_executable(kubro_wayland_tests ${here}/main.cpp ${here}/test_wayland.cpp)
+# on an X server of the test's own; and the seam's tests there.
+add_executable(kubro_wayland_tests ${here}/main.cpp ${here}/test_wayland.cpp ${here}/test_seam_on_wayland.cpp)
 target_link_libraries(kubro_wayland_tests PRIVATE e2e_driver GTest::gtest)
 target_compile_definitions(kubro_wayland_tests PRIVATE
     KUBRO_BUILD_DIR="${PROJECT_BINARY_DIR}"
-    KUBRO_EXE="$<TARGET_FILE:kubro>" KUBRO_DRAWN_DIR="${KUBRO_DRAWN_DIR}")
-add_dependencies(kubro_wayland_tests kubro)
+    KUBRO_EXE="$<TARGET_FILE:kubro>" KUBRO_DRAWN_DIR="${KUBRO_DRAWN_DIR}"
+    KUBRO_SEAM_TESTS_EXE="$<TARGET_FILE:seam_tests>")
+add_dependencies(kubro_wayland_tests kubro seam_tests)
 gtest_discover_tests(kubro_wayland_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
 # The Debian package made from this build, and its program started from it.
 add_subdirectory(${here}/../package ${CMAKE_CURRENT_BINARY_DIR}/package)

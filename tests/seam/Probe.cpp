@@ -1,7 +1,10 @@
 // The seam tests' window and its logging listener.
 #include "Probe.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <system_error>
 
 namespace seam {
 
@@ -101,6 +104,38 @@ void SeamTest::Show()
 platform::Pixels Shot(platform::Window& window, const Area& area)
 {
     return platform::testing::Grab(window, area);
+}
+
+WaitBound::WaitBound(std::string waitingFor, std::chrono::seconds bound)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string said = test ? std::string(test->test_suite_name()) + "." + test->name() + ": " : std::string();
+    said += "no end within " + std::to_string(bound.count()) + " s of the wait for " + waitingFor + "\n";
+    try {
+        FWatch = std::thread([this, bound, said = std::move(said)] {
+            std::unique_lock lock(FMutex);
+            if (FEnded.wait_for(lock, bound, [this] { return FOver; }))
+                return;
+            // The waiting thread is inside the platform's loop, which only
+            // the lost message would end: the program ends here.
+            std::fputs(said.c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        });
+    } catch (const std::system_error&) {
+        // No second thread here.
+    }
+}
+
+WaitBound::~WaitBound()
+{
+    {
+        const std::lock_guard lock(FMutex);
+        FOver = true;
+    }
+    FEnded.notify_one();
+    if (FWatch.joinable())
+        FWatch.join();
 }
 
 platform::testing::BoxWatch WatchBoxes(std::function<void(const platform::testing::Box&)> opened)

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace seam {
@@ -85,6 +89,26 @@ protected:
 
 // The pixels of an area of the window as it shows them now, device pixels.
 platform::Pixels Shot(platform::Window& window, const Area& area);
+
+// While it lives, a wait that has not ended within the bound ends the test
+// program, saying which test waited for what: a wait for the platform's next
+// message that nothing ends holds the program for good otherwise, until the
+// runner's time limit ends it with no word of why. Where the program has no
+// second thread (a page, whose one thread the wait gives back to the
+// browser), the page's runner bounds the wait instead (tests/web/gtest.mjs).
+class WaitBound {
+public:
+    WaitBound(std::string waitingFor, std::chrono::seconds bound);
+    ~WaitBound();
+    WaitBound(const WaitBound&) = delete;
+    WaitBound& operator=(const WaitBound&) = delete;
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FEnded;
+    bool FOver = false;
+    std::thread FWatch;
+};
 
 // A watch of the boxes whose callback's failures are the test's: the callback
 // runs inside the box's own loop, which is the platform's and which an

@@ -71,6 +71,8 @@ TEST_F(SeamTest, WaitingInputIsHandledInItsOrderBeforeAnyRepaint)
         // the click has been handled; then the rest.
         {"the next message",
          [&] {
+             const WaitBound bound("the next messages until the queued click's press and release",
+                                   std::chrono::seconds(20));
              for (int messages = 0; messages < 100 && Listener.Clicks().size() < 2; ++messages)
                  Current().HandleNextMessage();
              Current().HandleWaitingMessages();
@@ -136,8 +138,9 @@ TEST_F(SeamTest, ACloseRequestIsOnlyToldTheWindowStays)
 TEST_F(SeamTest, AWakeEndsTheWaitForTheNextMessage)
 {
     Show();
-    // Would wait for good without it; ctest's time limit ends it then.
+    // Would wait for good without it.
     Current().WakeUp();
+    const WaitBound bound("the next message after a wake", std::chrono::seconds(20));
     Current().HandleNextMessage();
     EXPECT_TRUE(Listener.Clicks().empty());
 }

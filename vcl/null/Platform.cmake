@@ -14,9 +14,11 @@ endfunction()
 function(kubro_platform_program target)
 endfunction()
 
-# A gtest program of the layer's tests, each of its tests run by ctest.
+# A gtest program of the layer's tests, each of its tests run by ctest, each
+# within 5 minutes, as on the Qt backend: a wait that never ends fails then,
+# named.
 function(kubro_platform_test_program target)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 300)
 endfunction()
 
 macro(kubro_platform_delivery)

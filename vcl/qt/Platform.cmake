@@ -34,10 +34,14 @@ function(kubro_platform_program target)
 endfunction()
 
 # A gtest program of the layer's tests, each of its tests run by ctest on the
-# toolkit's offscreen platform: no display is needed.
+# toolkit's offscreen platform: no display is needed. Each within 5 minutes,
+# so that a wait that never ends fails then, named, and not after ctest's 25:
+# the longest, the random play, takes 12 s under the sanitizers on a quiet
+# machine, but the Debian 13 stage runs them at idle priority beside the
+# whole test run (tests/debian/linux-stage).
 function(kubro_platform_test_program target)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit)
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit TIMEOUT 300)
 endfunction()
 
 # The desktop entry, icons, metadata, manual page and the Debian package.

@@ -16,6 +16,7 @@ import {createInterface} from 'node:readline';
 import {fileURLToPath} from 'node:url';
 
 import {cannot, engines, launch} from './engines.mjs';
+import {within} from './waits.mjs';
 
 const [build, ...rest] = process.argv.slice(2);
 const option = (name, otherwise) => {
@@ -52,18 +53,34 @@ for (const [tests, why] of Object.entries(leftOut)) {
 // Room for the test windows side by side, also with the page zoomed to 300 %.
 const viewport = {width: 1280, height: 1024};
 
+// The bounds of the run's waits. The program prints a line as each of its
+// tests starts and ends, and the longest, the random play, takes seconds: a
+// program silent for this long waits for something that will not come (the
+// page's one thread is given back to the browser meanwhile, so no watch in
+// the program can tell). The page answers a question between two steps of
+// the program, which never keeps its thread long.
+const silence = 120_000;
+const answer = 30_000;
+
 // The server, on a port the system picks; it says which.
 async function serve(folder) {
     const script = join(dirname(fileURLToPath(import.meta.url)), '../../tools/serve.mjs');
     const server = spawn(process.execPath, [script, folder, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
     // Its output ends when it does.
-    for await (const line of createInterface({input: server.stdout})) {
-        const address = line.match(/http:\/\/127\.0\.0\.1:\d+\//);
-        if (address)
-            return {server, address: address[0]};
+    const served = async () => {
+        for await (const line of createInterface({input: server.stdout})) {
+            const address = line.match(/http:\/\/127\.0\.0\.1:\d+\//);
+            if (address)
+                return address[0];
+        }
+        throw new Error('the server ended before it served');
+    };
+    try {
+        return {server, address: await within(answer, 'address from the page\'s server', served())};
+    } catch (error) {
+        server.kill();
+        throw error;
     }
-    server.kill();
-    throw new Error('the server ended before it served');
 }
 
 function addressOfTests(root) {
@@ -108,15 +125,22 @@ async function run(page, root) {
                 window.kubroTestsRatioAsked = {ratio, resolve};
             });
         });
-    await page.goto(addressOfTests(root));
+    await within(answer, `load of ${program}.html`, page.goto(addressOfTests(root)));
+    // When the program last printed, and what.
+    let heard = Date.now(), lastLine = '(nothing yet)';
     for (;;) {
-        const {output, exitCode, ratio} = await page.evaluate(() => {
+        const asked = page.evaluate(() => {
             const tests = window.kubroTests;
             return {output: tests ? tests.output.splice(0) : [], exitCode: tests ? tests.exitCode : null,
                     ratio: window.kubroTestsRatioAsked ? window.kubroTestsRatioAsked.ratio : null};
         });
+        const {output, exitCode, ratio} = await within(answer, 'answer from the page to what it printed', asked);
         for (const [stream, line] of output)
             (stream === 2 ? process.stderr : process.stdout).write(`${line}\n`);
+        if (output.length) {
+            heard = Date.now();
+            lastLine = output[output.length - 1][1];
+        }
         if (exitCode !== null)
             return exitCode;
         if (failure) {
@@ -124,13 +148,19 @@ async function run(page, root) {
             return 1;
         }
         if (ratio !== null) {
-            await setRatio(ratio);
-            await page.evaluate(() => {
+            await within(answer, `page at the ratio ${ratio} the program asked for`, setRatio(ratio));
+            await within(answer, `answer from the page to its new ratio`, page.evaluate(() => {
                 const asked = window.kubroTestsRatioAsked;
                 delete window.kubroTestsRatioAsked;
                 asked.resolve();
-            });
+            }));
+            heard = Date.now();
             continue;
+        }
+        if (Date.now() - heard > silence) {
+            console.error(`The program printed nothing for ${silence / 1000} s after "${lastLine}": `
+                          + 'a wait in it has not ended.');
+            return 1;
         }
         await page.waitForTimeout(50);
     }
@@ -143,7 +173,8 @@ let browser, context;
 try {
     browser = await launch(engine);
     context = await browser.newContext({viewport, deviceScaleFactor: 1});
-    process.exitCode = await run(await context.newPage(), address);
+    const page = await within(answer, `new page of ${engine}`, context.newPage());
+    process.exitCode = await run(page, address);
 } catch (error) {
     console.error(error);
     process.exitCode = 1;

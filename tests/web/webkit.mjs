@@ -18,6 +18,7 @@ import {once} from 'node:events';
 import {createServer} from 'node:net';
 
 import {EnginePage, consoleMessage} from './engine-page.mjs';
+import {until, within} from './waits.mjs';
 
 const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const keys = {Enter: '\uE007', Escape: '\uE00C', Space: '\uE00D', Tab: '\uE004'};
@@ -166,12 +167,10 @@ class WebKitPage extends EnginePage {
         this.handle = handle;
         this.address = address;
         await this.setViewportSize(this.viewport);
-        for (;;) {
+        await until(30_000, `load of ${address}`, async () => {
             const [at, state] = await this.evaluateSource('[location.href, document.readyState]');
-            if (at !== 'about:blank' && state === 'complete')
-                return;
-            await new Promise((resolve) => setTimeout(resolve, 50));
-        }
+            return at !== 'about:blank' && state === 'complete';
+        });
     }
 
     reload() {
@@ -291,14 +290,12 @@ async function startDriver(display, scale) {
         },
     };
     // Ready once it answers that it is.
-    for (;;) {
+    await until(30_000, `word from WebKitWebDriver at ${scale}x that it is ready`, () => {
         if (child.exitCode !== null)
             throw new Error(`WebKitWebDriver ended with ${child.exitCode}`);
-        const ready = await driver.request('GET', '/status').then((status) => status.ready, () => false);
-        if (ready)
-            return driver;
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+        return driver.request('GET', '/status').then((status) => status.ready, () => false);
+    });
+    return driver;
 }
 
 // WebDriver classic gives no page another device pixel ratio; a browser
@@ -311,7 +308,11 @@ export async function launchWebKit() {
     // then, is refused ("cannot open display") and its session never starts.
     const xvfb = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
         {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
-    const [number] = await once(xvfb.stdio[3], 'data');
+    // It names its display once it listens, or ends.
+    const [number] = await within(30_000, 'display named by Xvfb', once(xvfb.stdio[3], 'data')).catch((error) => {
+        xvfb.kill();
+        throw error;
+    });
     const display = `:${String(number).trim()}`;
     const drivers = new Map();
     const driverAt = (scale) => {

@@ -22,6 +22,19 @@
 namespace vcl::qt {
 namespace {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+// The toolkit tells a window of every change of its ratio: a move to a
+// screen of another, or its screen's own.
+constexpr QEvent::Type RatioChange = QEvent::DevicePixelRatioChange;
+constexpr bool EveryRatioChangeTold = true;
+#else
+// Qt 6.4 tells a widget only of a move to another screen, which may have
+// another ratio, in an event of its own; a screen's own ratio may change
+// with no event that says so.
+constexpr QEvent::Type RatioChange = QEvent::ScreenChangeInternal;
+constexpr bool EveryRatioChangeTold = false;
+#endif
+
 // Ends a loop once the window system has shown the window.
 class ExposureWatch : public QObject {
 public:
@@ -161,8 +174,8 @@ void QtWindow::FollowRatio()
 
 void QtWindow::paintEvent(QPaintEvent* event)
 {
-    // A screen's own ratio may change with no event that says so.
-    FollowRatio();
+    if (!EveryRatioChangeTold)
+        FollowRatio();
     // The background is filled from the palette already.
     QPainter painter(this);
     QtPainter through(painter);
@@ -213,8 +226,7 @@ void QtWindow::closeEvent(QCloseEvent* event)
 
 bool QtWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        // Moved to another screen, which may have another ratio.
+    if (event->type() == RatioChange) {
         const bool handled = QWidget::event(event);
         FollowRatio();
         return handled;

@@ -1,15 +1,16 @@
 // Conversions between the seam's plain types and what the page's script
-// takes: text as UTF-8, colours as CSS writes them, and the names the page
-// knows a box's icon and a line's alignment by.
+// takes: text as UTF-8 (vcl/shared/Utf8.h), colours as CSS writes them, and
+// the names the page knows a box's icon and a line's alignment by.
 #pragma once
 
 #include "vcl/Platform.h"
+#include "vcl/shared/Utf8.h"
 
 #include <string>
 
 namespace vcl::web {
 
-std::string Utf8(const platform::Text& text);
+using platform::Utf8;
 
 // A colour as CSS writes it, #RRGGBB.
 std::string CssColour(platform::Colour colour);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -273,6 +274,27 @@ TEST_F(LayerTest, MessageBoxesShowTheirIconAndBlockEveryWindowWhileOpen)
     EXPECT_TRUE(Log.end() == std::find(Log.begin(), Log.end(), "click")) << "a click got through a box";
     vcl::testing::Click(label);
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "click"), 1);
+}
+
+TEST_F(LayerTest, WhatRunsInsideABoxAndThrowsIsKeptAndTheBoxClosesAsEver)
+{
+    const struct {
+        const char* what;
+        std::function<void()> inside;
+        std::string kept;
+    } cases[] = {
+        {"the layer's", [] { throw EConvertError(u"не число"); }, "не число"},
+        {"the standard library's", [] { throw std::out_of_range("out of range"); }, "out of range"},
+        {"anything else", [] { throw 42; }, vcl::testing::SomethingElse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxAnswerer boxes;
+        boxes.WhileOpen = [&](const vcl::testing::SeenBox&) { c.inside(); };
+        EXPECT_EQ(Application->MessageBox(u"текст", u"заголовок", MB_OK), IDOK);
+        EXPECT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_EQ(boxes.Thrown, std::vector<std::string>{c.kept});
+    }
 }
 
 TEST_F(LayerTest, AClickIsAReleaseOverTheControlThatTookThePress)

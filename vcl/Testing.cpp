@@ -3,6 +3,7 @@
 #include "Testing.h"
 
 #include "PlatformTesting.h"
+#include "shared/Utf8.h"
 
 #include <exception>
 
@@ -156,8 +157,12 @@ BoxAnswerer::BoxAnswerer()
           try {
               if (WhileOpen)
                   WhileOpen(seen);
+          } catch (const Exception& failure) {
+              Thrown.push_back(platform::Utf8(failure.Message));
           } catch (const std::exception& failure) {
               Thrown.emplace_back(failure.what());
+          } catch (...) {
+              Thrown.emplace_back(SomethingElse);
           }
       }))
 {

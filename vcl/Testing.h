@@ -88,6 +88,9 @@ struct SeenBox {
 // While it lives, every message box that opens is recorded, WhileOpen runs
 // inside it, and the box is closed with OK. What WhileOpen throws cannot
 // cross the box's loop: it is kept in Thrown, and the box closes as ever.
+// Thrown holds the message of an Exception of the layer's or of the
+// standard library's, in UTF-8, and SomethingElse for anything else.
+inline constexpr const char* SomethingElse = "something that is no exception";
 class BoxAnswerer {
 public:
     BoxAnswerer();

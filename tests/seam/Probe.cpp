@@ -145,6 +145,8 @@ platform::testing::BoxWatch WatchBoxes(std::function<void(const platform::testin
             opened(box);
         } catch (const std::exception& failure) {
             ADD_FAILURE() << "inside the box: " << failure.what();
+        } catch (...) {
+            ADD_FAILURE() << "inside the box: something that is no exception was thrown";
         }
     });
 }

@@ -3,6 +3,10 @@
 // its time and handles nothing.
 #include "Probe.h"
 
+#include <gtest/gtest-spi.h>
+
+#include <stdexcept>
+
 namespace seam {
 namespace {
 
@@ -10,6 +14,18 @@ using Kind = Reported::Kind;
 using platform::BoxIcon;
 using platform::Current;
 namespace testing = platform::testing;
+
+// What a test may throw inside a box: an exception of the library's, and
+// anything else.
+void ThrowALibrarysException(const testing::Box&)
+{
+    throw std::runtime_error("thrown inside");
+}
+
+void ThrowSomethingElse(const testing::Box&)
+{
+    throw 42;
+}
 
 TEST_F(SeamTest, ABoxDisablesEveryWindowWhileItsOwnLoopRunsAndGivesThemBackWhenClosed)
 {
@@ -60,6 +76,25 @@ TEST_F(SeamTest, NoHintShowsWhileABoxIsOpen)
     }
     EXPECT_EQ(during, u"");
     EXPECT_EQ(testing::HintShown(*Window, 30, 30), u"Подсказка");
+}
+
+TEST_F(SeamTest, WhatATestThrowsInsideABoxIsItsFailureToldAndTheBoxClosesAsEver)
+{
+    Show();
+    // The box's loop is the platform's, which it may not cross: it would end
+    // the program there, or leave the box open.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const auto watch = WatchBoxes(ThrowALibrarysException);
+            Current().ShowBox(u"текст", u"заголовок", BoxIcon::Information);
+        },
+        "inside the box: thrown inside");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const auto watch = WatchBoxes(ThrowSomethingElse);
+            Current().ShowBox(u"текст", u"заголовок", BoxIcon::Information);
+        },
+        "inside the box: something that is no exception was thrown");
 }
 
 TEST_F(SeamTest, APauseTakesAtLeastItsTimeAndHandlesNothing)

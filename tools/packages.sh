@@ -3,6 +3,9 @@
 # platform, and Wayland's client library to look at the session):
 GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev libfontconfig-dev libgl-dev
     fonts-sil-andika fonts-dejavu-core)
+# To build and run the layer's and the rules' tests on the null backend
+# alone (the unit preset; Qt's painter draws the pictures there too):
+UNIT_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev)
 # In addition, to make the Debian package (dpkg-shlibdeps, and file to find
 # the programs it reads):
 PACKAGE_PACKAGES=(dpkg-dev file)

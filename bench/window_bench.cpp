@@ -14,7 +14,9 @@
 //                                    turns, as startup does
 //   window_bench wine-idle SECONDS   CPU ticks used by an idle kubro.exe
 //
-// It reports; it never fails on a time.
+// It reports; it never fails on a time. Beside what it prints for a reader,
+// each figure comes on a line "result KEY VALUE" for tools/run-benchmarks,
+// KEY beginning with linux. or wine.; bench/goals.mjs names the keys.
 #include "Player.h"
 #include "XSession.h"
 
@@ -50,11 +52,24 @@ double Milliseconds(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+void Result(const std::string& key, double value)
+{
+    std::printf("result %s %.4f\n", key.c_str(), value);
+}
+
 struct Program {
     std::string name, path, title;
     bool board; // the game: its board must be painted too
     bool wine = false;
+    // Its part of a result's key: kubro, empty or text.
+    std::string key = "kubro";
 };
+
+// The platform's part of a result's key.
+std::string Platform(const Program& program)
+{
+    return program.wine ? "wine" : "linux";
+}
 
 // Wine for the Windows build's programs on the bench's own X server: its
 // server kept up for the whole bench and its desktop made first, so that
@@ -140,6 +155,12 @@ int Startup(e2e::XSession& x, const std::vector<Program>& programs, int runs)
     for (std::size_t i = 1; i < count; ++i)
         std::printf("  ratio %s/%s: time %.2f, memory %.2f\n", programs[0].name.c_str(), programs[i].name.c_str(),
                     Median(times[0]) / Median(times[i]), Median(memory[0]) / Median(memory[i]));
+    const std::string startup = Platform(programs[0]) + ".startup.";
+    Result(startup + "runs", runs);
+    for (std::size_t i = 0; i < count; ++i) {
+        Result(startup + programs[i].key + ".first-paint-ms", Median(times[i]));
+        Result(startup + programs[i].key + ".peak-memory-mib", Median(memory[i]));
+    }
     return 0;
 }
 
@@ -148,8 +169,8 @@ int Startup(int runs)
     e2e::XSession x;
     return Startup(x,
                    {{"kubro", KUBRO_EXE, "Кубро", true},
-                    {"empty Qt window", EMPTY_WINDOW_EXE, "Пусто", false},
-                    {"Qt window + text", LABEL_WINDOW_EXE, "Текст", false}},
+                    {"empty Qt window", EMPTY_WINDOW_EXE, "Пусто", false, false, "empty"},
+                    {"Qt window + text", LABEL_WINDOW_EXE, "Текст", false, false, "text"}},
                    runs);
 }
 
@@ -159,8 +180,8 @@ int WineStartup(int runs)
     const WineSession wine(x);
     return Startup(x,
                    {{"kubro.exe", WindowsBuild() + "/kubro.exe", "Кубро", true, true},
-                    {"empty Win32 window", WindowsBuild() + "/empty_window_win32.exe", "Пусто", false, true},
-                    {"Win32 window + text", WindowsBuild() + "/text_window_win32.exe", "Текст", false, true}},
+                    {"empty Win32 window", WindowsBuild() + "/empty_window_win32.exe", "Пусто", false, true, "empty"},
+                    {"Win32 window + text", WindowsBuild() + "/text_window_win32.exe", "Текст", false, true, "text"}},
                    runs);
 }
 
@@ -217,6 +238,10 @@ int Animation(int walks)
     std::printf("animation: %zu step intervals over %d walks\n", overheads.size(), walks);
     std::printf("  overhead above 50 ms: median %.2f ms, worst %.2f ms (screen read every %.2f ms)\n",
                 Median(overheads), overheads.back(), Median(captures));
+    Result("linux.walk.walks", walks);
+    Result("linux.walk.intervals", static_cast<double>(overheads.size()));
+    Result("linux.walk.overhead-median-ms", Median(overheads));
+    Result("linux.walk.overhead-worst-ms", overheads.back());
     return 0;
 }
 
@@ -250,6 +275,8 @@ int Idle(e2e::XSession& x, const Program& program, int seconds)
     x.WaitExit(pid, 20s);
     std::printf("idle: %s used %ld CPU ticks (of %ld a second) in %d s with nothing happening\n", program.name.c_str(),
                 after - before, sysconf(_SC_CLK_TCK), seconds);
+    Result(Platform(program) + ".idle.seconds", seconds);
+    Result(Platform(program) + ".idle.ticks", static_cast<double>(after - before));
     return 0;
 }
 

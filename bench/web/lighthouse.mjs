@@ -1,7 +1,9 @@
 // The page's audits by Lighthouse in Debian's Chromium, headless, with
 // Lighthouse's mobile and desktop profiles: the four categories' scores and
 // the largest paint and total blocking time, each the median of RUNS audits.
-// Run inside a loopback-only network namespace:
+// Beside what it prints for a reader, each figure comes on a line "result
+// KEY VALUE" for tools/run-benchmarks (bench/goals.mjs names the keys). Run
+// inside a loopback-only network namespace:
 // node lighthouse.mjs BUILD_WEB [RUNS]
 import {spawn} from 'node:child_process';
 import {launch} from 'chrome-launcher';
@@ -59,6 +61,12 @@ try {
             ` (each run: performance ${seen.performance.join(', ')}; blocking ${seen.tbt.map(ms).join(', ')})`);
         for (const failed of seen.failed)
             console.log(`  short of full marks: ${failed}`);
+        const key = `result web.chromium.lighthouse.${profile}`;
+        console.log(`${key}.runs ${runs}`);
+        for (const category of categories)
+            console.log(`${key}.${category} ${median(seen[category])}`);
+        console.log(`${key}.largest-paint-ms ${median(seen.lcp)}`);
+        console.log(`${key}.blocking-ms ${median(seen.tbt)}`);
     }
 } finally {
     await chrome.kill();

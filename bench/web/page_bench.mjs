@@ -2,11 +2,13 @@
 // Chromium unless told): the bytes each file of the site takes on the wire
 // (gzip, as served), the first paint and the window's first showing after a
 // reload against the empty canvas page, the main thread's script while the
-// game waits (in Chromium, from its own metrics), and the walk's step. Run
-// inside a loopback-only network namespace:
+// game waits (in Chromium, from its own metrics), and the walk's step. Beside
+// what it prints for a reader, each figure comes on a line "result KEY VALUE"
+// for tools/run-benchmarks, KEY beginning with web.; bench/goals.mjs names
+// the keys. Run inside a loopback-only network namespace:
 // node page_bench.mjs BUILD_WEB [RELOADS] [IDLE_SECONDS] [WALKS] [--engine=chromium|firefox|webkit]
 import {spawn} from 'node:child_process';
-import {readdirSync} from 'node:fs';
+import {readdirSync, statSync} from 'node:fs';
 import {get} from 'node:http';
 import {resolve} from 'node:path';
 
@@ -20,6 +22,7 @@ const {CellSide, Header, codeColours, readerScript, moves} = await import('../..
 const engine = named.length ? named[0].slice('--engine='.length) : 'chromium';
 if (!engines.includes(engine))
     throw new Error(`--engine names no engine of ${engines.join(', ')}: ${engine}`);
+const result = (key, value) => console.log(`result web.${key} ${value}`);
 const port = 8766;
 const base = `http://127.0.0.1:${port}/`;
 const median = (values) => {
@@ -68,8 +71,14 @@ try {
         const when = file.startsWith('icon-') ? 'install' : 'play';
         totals[when] += bytes;
         console.log(`  ${file}: ${bytes}${when === 'install' ? ' (when installed)' : ''}`);
+        if (file.endsWith('.wasm')) {
+            result('bytes.wasm', bytes);
+            result('bytes.wasm-uncompressed', statSync(`${build}/site/${file}`).size);
+        }
     }
     console.log(`  total to play: ${totals.play}; with the icons of an installed app: ${totals.play + totals.install}`);
+    result('bytes.play', totals.play);
+    result('bytes.installed', totals.play + totals.install);
 
     // First contentful paint after a reload, the pages in turns: the game
     // as a player reloads it, answered by its service worker; the game with
@@ -127,13 +136,18 @@ try {
                 throw new Error(`${engine}: the watch for the window failed: ${shown.error}`);
             windows[name].push(shown.at);
         }
-    for (const [what, times] of [['first paint', paints], ['window first shown', windows]]) {
+    result(`${engine}.reloads`, reloads);
+    for (const [what, key, times] of [['first paint', 'first-paint', paints], ['window first shown', 'window-shown', windows]]) {
         const game = median(times.game), empty = median(times.empty);
         const unkept = pages.unkept && median(times.unkept);
         console.log(`${what} after a reload (median of ${reloads}): game ${game.toFixed(1)} ms, ` +
             (unkept ? `game without its service worker ${unkept.toFixed(1)} ms, ` : '') +
             `empty canvas page ${empty.toFixed(1)} ms; ratio ${(game / empty).toFixed(2)}` +
             (unkept ? `, without its service worker ${(unkept / empty).toFixed(2)}` : ''));
+        result(`${engine}.${key}.game-ms`, game);
+        result(`${engine}.${key}.empty-ms`, empty);
+        if (unkept)
+            result(`${engine}.${key}.unkept-ms`, unkept);
     }
 
     // The main thread's script while the game waits for the player, from
@@ -148,6 +162,9 @@ try {
         const script = (await metric('ScriptDuration')) - scriptBefore, tasks = (await metric('TaskDuration')) - tasksBefore;
         console.log(`idle over ${idleSeconds} s: script ${(script * 1000).toFixed(1)} ms, all main-thread tasks ` +
             `${(tasks * 1000).toFixed(1)} ms`);
+        result(`${engine}.idle.seconds`, idleSeconds);
+        result(`${engine}.idle.script-ms`, script * 1000);
+        result(`${engine}.idle.tasks-ms`, tasks * 1000);
     }
     while (contexts.length)
         await contexts.pop().close();
@@ -203,6 +220,9 @@ try {
         await contexts.pop().close();
     }
     console.log(`walk step (median of ${steps.length} over ${walks} walks): ${median(steps).toFixed(2)} ms`);
+    result(`${engine}.walk.walks`, walks);
+    result(`${engine}.walk.steps`, steps.length);
+    result(`${engine}.walk.step-median-ms`, median(steps));
 } finally {
     for (const context of contexts)
         await context.close().catch(() => undefined);

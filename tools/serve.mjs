@@ -1,5 +1,5 @@
 // A static web server for the page on 127.0.0.1 only, sending what any host
-// of the page should send (the README lists it): gzip where the browser
+// of the page should send (docs/hosting.md lists it): gzip where the browser
 // accepts it, with Vary: Accept-Encoding; no framing by other pages and no
 // guessing of types; content-named files kept for good, the rest revalidated
 // on each use ("not modified" for a file the browser holds already, known by

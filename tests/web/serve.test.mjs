@@ -2,7 +2,7 @@
 // send, malformed paths answer 400 and the server goes on, and nothing
 // outside the served folder is served, not even a sibling folder whose name
 // begins with the served one's or a link that leads out; the headers a
-// host of the page should send, as the README lists them; and "not
+// host of the page should send, as docs/hosting.md lists them; and "not
 // modified" only for the bytes the browser holds.
 import {spawn} from 'node:child_process';
 import {mkdtempSync, mkdirSync, rmSync, statSync, symlinkSync, utimesSync, writeFileSync} from 'node:fs';

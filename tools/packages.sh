@@ -4,8 +4,9 @@
 GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev libfontconfig-dev libgl-dev
     fonts-sil-andika fonts-dejavu-core)
 # To build and run the layer's and the rules' tests on the null backend
-# alone (the unit preset; Qt's painter draws the pictures there too):
-UNIT_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev)
+# alone (the unit preset; Qt's painter draws the pictures there too, and
+# clang-format checks the sources' layout there):
+UNIT_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev clang-format)
 # In addition, to make the Debian package (dpkg-shlibdeps, and file to find
 # the programs it reads):
 PACKAGE_PACKAGES=(dpkg-dev file)

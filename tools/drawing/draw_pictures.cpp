@@ -14,7 +14,7 @@
 // the icon an iPhone's or iPad's home screen shows for the page.
 #include "BitmapFile.h"
 #include "IconFile.h"
-#include "Pictures.h"
+#include "resources/Pictures.h"
 #include "vcl/Platform.h"
 
 #include <QDir>
@@ -34,15 +34,30 @@ constexpr int IcoSides[] = {16, 30, 32, 48, 256};
 // The side an iPhone's or iPad's home screen asks for at its finest.
 constexpr int TouchIconSide = 180;
 
+QImage ToQImage(const Image& image, QImage::Format format)
+{
+    QImage converted(image.width, image.height, format);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            converted.setPixel(x, y, image.At(x, y));
+    return converted;
+}
+
+// An icon as Qt's image, with its alpha.
+QImage IconImage(Icon icon, int side)
+{
+    return ToQImage(DrawIcon(icon, side), QImage::Format_ARGB32);
+}
+
 // The six pictures side by side, each side x side.
 QImage Strip(int side)
 {
     QImage strip(side * PictureCount, side, QImage::Format_RGB32);
     for (int i = 0; i < PictureCount; ++i) {
-        const QImage picture = DrawPicture(static_cast<Picture>(i), side);
+        const Image picture = DrawPicture(static_cast<Picture>(i), side, side, LineAtSide(side));
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
-                strip.setPixel(i * side + x, y, picture.pixel(x, y));
+                strip.setPixel(i * side + x, y, picture.At(x, y));
     }
     return strip;
 }
@@ -51,7 +66,7 @@ bool WriteIco(const QString& path)
 {
     std::vector<QImage> images;
     for (int side : IcoSides)
-        images.push_back(DrawIcon(Icon::Application, side));
+        images.push_back(IconImage(Icon::Application, side));
     const QByteArray ico = IconFile(images);
     QFile out(path);
     return out.open(QIODevice::WriteOnly) && out.write(ico) == ico.size();
@@ -70,7 +85,7 @@ bool WriteThemeIcon(const QDir& out, int side)
 {
     const QString size = QString::number(side);
     const QString folder = "hicolor/" + size + "x" + size + "/apps";
-    return out.mkpath(folder) && DrawIcon(Icon::Application, side).save(out.filePath(folder + "/kubro.png"));
+    return out.mkpath(folder) && IconImage(Icon::Application, side).save(out.filePath(folder + "/kubro.png"));
 }
 
 } // namespace
@@ -111,9 +126,10 @@ int main(int argc, char** argv)
         }
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    bool ok = Save(Strip(DesignSide), out, "pictures") && Save(DrawIcon(Icon::Window, DesignSide), out, "form1-icon")
-              && Save(DrawIcon(Icon::Application, DesignSide), out, "MAINICON") && WriteIco(out.filePath("kubro.ico"))
-              && DrawTouchIcon(TouchIconSide).save(out.filePath("apple-touch-icon.png"));
+    const QImage touchIcon = ToQImage(DrawTouchIcon(TouchIconSide), QImage::Format_RGB32);
+    bool ok = Save(Strip(DesignSide), out, "pictures") && Save(IconImage(Icon::Window, DesignSide), out, "form1-icon")
+              && Save(IconImage(Icon::Application, DesignSide), out, "MAINICON") && WriteIco(out.filePath("kubro.ico"))
+              && touchIcon.save(out.filePath("apple-touch-icon.png"));
     // A cell of 30 pixels covers its pixels' device pixels, rounded as the
     // game rounds them: 38 at 1.25, 45 at 1.5.
     for (const QString& ratio : ratios)

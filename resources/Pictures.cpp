@@ -1,5 +1,5 @@
 // The ball, its tile and the icons as functions of a point in the design's
-// coordinates, sampled once for every pixel of the side asked for.
+// coordinates, sampled once for every pixel of the size asked for.
 #include "Pictures.h"
 
 #include <algorithm>
@@ -28,23 +28,58 @@ constexpr BallColour Colours[5] = {
     {1.30, 1.09, 0.0},   // yellow
 };
 
-// Where the pixels of a picture of a given side fall in the design.
+// Pixels as 0xAARRGGBB, and their channels.
+std::uint32_t Rgb(int r, int g, int b)
+{
+    return 0xFF000000u | static_cast<std::uint32_t>(r & 0xFF) << 16 | static_cast<std::uint32_t>(g & 0xFF) << 8
+           | static_cast<std::uint32_t>(b & 0xFF);
+}
+std::uint32_t Rgba(int r, int g, int b, int a)
+{
+    return (Rgb(r, g, b) & 0xFFFFFFu) | static_cast<std::uint32_t>(a & 0xFF) << 24;
+}
+int Red(std::uint32_t p)
+{
+    return static_cast<int>(p >> 16 & 0xFF);
+}
+int Green(std::uint32_t p)
+{
+    return static_cast<int>(p >> 8 & 0xFF);
+}
+int Blue(std::uint32_t p)
+{
+    return static_cast<int>(p & 0xFF);
+}
+int Alpha(std::uint32_t p)
+{
+    return static_cast<int>(p >> 24);
+}
+
+// All clear, to be drawn on.
+Image Blank(int width, int height)
+{
+    return {width, height,
+            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+}
+
+// Where the pixels of a picture of a given size fall in the design.
 struct Grid {
-    explicit Grid(int side)
-        : Side(side), Unit(static_cast<double>(DesignSide) / side),
-          Line(std::max(1, static_cast<int>(std::lround(static_cast<double>(side) / DesignSide))))
+    Grid(int width, int height, int line)
+        : Width(width), Height(height), UnitX(static_cast<double>(DesignSide) / width),
+          UnitY(static_cast<double>(DesignSide) / height), Line(line)
     {
     }
-    // A position along a row or column of pixels, in design pixels.
-    double Design(double pixel) const { return pixel * Unit; }
+    explicit Grid(int side) : Grid(side, side, LineAtSide(side)) {}
+    // A position along a row or a column of pixels, in design pixels.
+    double DesignX(double pixel) const { return pixel * UnitX; }
+    double DesignY(double pixel) const { return pixel * UnitY; }
     bool OnLine(int x, int y) const { return x < Line || y < Line; }
 
-    int Side;
+    int Width, Height;
     // Design pixels per pixel: edges that should stay one pixel sharp are
     // measured in it, so they do not blur as the picture grows.
-    double Unit;
-    // The tile's grey lines keep their width on screen: one pixel at the
-    // design side, two at twice the side.
+    double UnitX, UnitY;
+    // The tile's grey lines, as wide as the picture is asked to have them.
     int Line;
 };
 
@@ -62,7 +97,7 @@ double SmoothStep(double edge0, double edge1, double x)
 // The distance of a pixel's centre from the ball's centre, in design pixels.
 double FromCentre(const Grid& grid, int x, int y)
 {
-    const double cx = grid.Design(x + 0.5) - CentreX, cy = grid.Design(y + 0.5) - CentreY;
+    const double cx = grid.DesignX(x + 0.5) - CentreX, cy = grid.DesignY(y + 0.5) - CentreY;
     return std::sqrt(cx * cx + cy * cy);
 }
 
@@ -72,8 +107,8 @@ double Coverage(const Grid& grid, int x, int y, double radius)
     int inside = 0;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
-            const double px = grid.Design(x + (i + 0.5) / 4) - CentreX;
-            const double py = grid.Design(y + (j + 0.5) / 4) - CentreY;
+            const double px = grid.DesignX(x + (i + 0.5) / 4) - CentreX;
+            const double py = grid.DesignY(y + (j + 0.5) / 4) - CentreY;
             inside += px * px + py * py <= radius * radius;
         }
     return inside / 16.0;
@@ -83,9 +118,8 @@ double Coverage(const Grid& grid, int x, int y, double radius)
 // +2 bottom right, -5 bottom left, bilinear from the first pixel to the last.
 double BackgroundOffset(const Grid& grid, int x, int y)
 {
-    const double last = std::max(1, grid.Side - 1);
-    const double u = x / last;
-    const double v = y / last;
+    const double u = x / static_cast<double>(std::max(1, grid.Width - 1));
+    const double v = y / static_cast<double>(std::max(1, grid.Height - 1));
     const double top = 12 + (32 - 12) * u;
     const double bottom = -5 + (2 - -5) * u;
     return top + (bottom - top) * v;
@@ -119,45 +153,45 @@ int Level(double v)
     return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
 }
 
-QRgb Tile(const Grid& grid, int x, int y)
+std::uint32_t Tile(const Grid& grid, int x, int y)
 {
     if (grid.OnLine(x, y))
-        return qRgb(Grey, Grey, Grey);
-    return qRgb(TileR, TileG, TileB);
+        return Rgb(Grey, Grey, Grey);
+    return Rgb(TileR, TileG, TileB);
 }
 
-QImage EmptyTile(const Grid& grid)
+Image EmptyTile(const Grid& grid)
 {
-    QImage image(grid.Side, grid.Side, QImage::Format_RGB32);
-    for (int y = 0; y < grid.Side; ++y)
-        for (int x = 0; x < grid.Side; ++x)
-            image.setPixel(x, y, Tile(grid, x, y));
+    Image image = Blank(grid.Width, grid.Height);
+    for (int y = 0; y < grid.Height; ++y)
+        for (int x = 0; x < grid.Width; ++x)
+            image.Set(x, y, Tile(grid, x, y));
     return image;
 }
 
 // The ball alone: its colour at every pixel it touches, and how much of
 // the pixel it covers.
 struct BallPixel {
-    QRgb colour;
+    std::uint32_t colour;
     double cover;
 };
 
 BallPixel BallAt(const Grid& grid, const BallColour& colour, int x, int y)
 {
-    const double cx = grid.Design(x + 0.5), cy = grid.Design(y + 0.5);
+    const double cx = grid.DesignX(x + 0.5), cy = grid.DesignY(y + 0.5);
     const double body = Body(cx - CentreX, cy - CentreY);
     const double light = Highlight(cx, cy);
-    return {qRgb(Level(body * colour.r + light), Level(body * colour.g + light), Level(body * colour.b + light)),
+    return {Rgb(Level(body * colour.r + light), Level(body * colour.g + light), Level(body * colour.b + light)),
             Coverage(grid, x, y, Radius)};
 }
 
-QImage Ball(const Grid& grid, const BallColour& colour)
+Image Ball(const Grid& grid, const BallColour& colour)
 {
-    QImage image(grid.Side, grid.Side, QImage::Format_RGB32);
-    for (int y = 0; y < grid.Side; ++y)
-        for (int x = 0; x < grid.Side; ++x) {
+    Image image = Blank(grid.Width, grid.Height);
+    for (int y = 0; y < grid.Height; ++y)
+        for (int x = 0; x < grid.Width; ++x) {
             if (grid.OnLine(x, y)) {
-                image.setPixel(x, y, Tile(grid, x, y));
+                image.Set(x, y, Tile(grid, x, y));
                 continue;
             }
             const double r = FromCentre(grid, x, y);
@@ -167,59 +201,63 @@ QImage Ball(const Grid& grid, const BallColour& colour)
             const double back[3] = {TileR + offset, TileG + offset, TileB + offset};
             const BallPixel ball = BallAt(grid, colour, x, y);
             const double a = ball.cover;
-            image.setPixel(x, y,
-                           qRgb(Level(qRed(ball.colour) * a + back[0] * (1 - a)),
-                                Level(qGreen(ball.colour) * a + back[1] * (1 - a)),
-                                Level(qBlue(ball.colour) * a + back[2] * (1 - a))));
+            image.Set(x, y,
+                      Rgb(Level(Red(ball.colour) * a + back[0] * (1 - a)),
+                          Level(Green(ball.colour) * a + back[1] * (1 - a)),
+                          Level(Blue(ball.colour) * a + back[2] * (1 - a))));
         }
     return image;
 }
 
 } // namespace
 
-QImage DrawPicture(Picture picture, int side)
+Image DrawPicture(Picture picture, int width, int height, int line)
 {
-    const Grid grid(side);
+    const Grid grid(width, height, line);
     if (picture == Picture::EmptyTile)
         return EmptyTile(grid);
     return Ball(grid, Colours[static_cast<int>(picture) - 1]);
 }
 
-QImage DrawIcon(Icon icon, int side)
+int LineAtSide(int side)
+{
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(side) / DesignSide)));
+}
+
+Image DrawIcon(Icon icon, int side)
 {
     const Grid grid(side);
-    const QImage blue = DrawPicture(Picture::Blue, side);
+    const Image blue = DrawPicture(Picture::Blue, side, side, grid.Line);
     // The fade from opaque to clear, inside and outside the ball's outline,
     // in pixels of the icon: the edge stays as sharp at 256 pixels as at 16.
     const bool window = icon == Icon::Window;
-    const double inner = (window ? 1.6 : 0.8) * grid.Unit;
-    const double outer = 0.5 * grid.Unit;
-    QImage image(side, side, QImage::Format_ARGB32);
+    const double inner = (window ? 1.6 : 0.8) * grid.UnitX;
+    const double outer = 0.5 * grid.UnitX;
+    Image image = Blank(side, side);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             double alpha = 1 - SmoothStep(Radius - inner, Radius + outer, FromCentre(grid, x, y));
             if (window && grid.OnLine(x, y))
                 alpha = std::max(alpha, 0.08);
-            const QRgb c = blue.pixel(x, y);
-            image.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), Level(alpha * 255)));
+            const std::uint32_t c = blue.At(x, y);
+            image.Set(x, y, Rgba(Red(c), Green(c), Blue(c), Level(alpha * 255)));
         }
     return image;
 }
 
-QImage DrawTouchIcon(int side)
+Image DrawTouchIcon(int side)
 {
     // The header's colour (clMoneyGreen), which the page's theme names too.
     constexpr int GroundR = 192, GroundG = 220, GroundB = 192;
-    const QImage ball = DrawIcon(Icon::Application, side);
-    QImage image(side, side, QImage::Format_RGB32);
+    const Image ball = DrawIcon(Icon::Application, side);
+    Image image = Blank(side, side);
     const auto over = [](int top, int ground, double alpha) { return Level(top * alpha + ground * (1 - alpha)); };
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
-            const QRgb c = ball.pixel(x, y);
-            const double alpha = qAlpha(c) / 255.0;
-            image.setPixel(x, y,
-                           qRgb(over(qRed(c), GroundR, alpha), over(qGreen(c), GroundG, alpha),
-                                over(qBlue(c), GroundB, alpha)));
+            const std::uint32_t c = ball.At(x, y);
+            const double alpha = Alpha(c) / 255.0;
+            image.Set(x, y,
+                      Rgb(over(Red(c), GroundR, alpha), over(Green(c), GroundG, alpha), over(Blue(c), GroundB, alpha)));
         }
     return image;
 }

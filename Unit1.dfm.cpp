@@ -2,10 +2,18 @@
 // list of the board and the handlers of its events.
 #include "Unit1.h"
 
+#include "resources/Pictures.h"
+
 namespace {
 TFont HeaderFont(TColor color)
 {
     return TFont{.Name = u"Comic Sans MS", .Height = -13, .Bold = true, .Color = color};
+}
+
+// The empty tile and the five balls, in the order of the ball codes.
+std::vector<std::uint32_t> BoardPicture(int index, int width, int height, int line)
+{
+    return drawing::DrawPicture(static_cast<drawing::Picture>(index), width, height, line).argb;
 }
 } // namespace
 
@@ -41,7 +49,8 @@ const TFormDescription Form1Description{
             .Hint = u"О программе . . .", .ShowHint = true,
             .OnClick = FormMethod(&TForm1::AboutClick)},
         TImageListDescription{
-            .Name = u"ImageList1", .Width = 30, .Height = 30, .Pictures = u"PICTURES"},
+            .Name = u"ImageList1", .Width = 30, .Height = 30, .Count = drawing::PictureCount,
+            .Draw = BoardPicture},
     },
 };
 // clang-format on

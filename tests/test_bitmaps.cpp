@@ -1,7 +1,10 @@
 // Bitmaps: the pixels they share with the picture list and with each other,
 // what they keep to be drawn again at another pixel ratio and how much of
-// it, and copies of a bitmap's part onto itself.
+// it, the pictures the list draws for each size they are shown at and how
+// many it keeps, where a bitmap's pixels fall on the device pixels of its
+// place, and copies of a bitmap's part onto itself.
 #include <vcl/ImgList.h>
+#include <vcl/Platform.h>
 #include <vcl/Testing.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using vcl::testing::Picture;
@@ -17,11 +21,34 @@ using vcl::testing::PictureOf;
 
 namespace {
 
+using vcl::platform::DevicePixel;
+
 const TRect Square = Rect(0, 0, 30, 30);
+constexpr TColor Grey = RGB(128, 128, 128);
+
+// How many pictures Pattern has drawn.
+int Drawings = 0;
+
+// Six pictures, a grey line as wide as asked along the top and the left,
+// each other device pixel telling which picture it is part of and where in
+// it it lies, as a fraction of the size drawn.
+std::vector<std::uint32_t> Pattern(int index, int width, int height, int line)
+{
+    ++Drawings;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(PixelOf(x < line || y < line ? Grey : RGB(40 * index, 255 * x / width, 255 * y / height)));
+    return pixels;
+}
 
 class BitmapTest : public ::testing::Test {
 protected:
-    void SetUp() override { List->AddGrid(u"PICTURES"); }
+    void SetUp() override
+    {
+        List->AddDrawn(6, Pattern);
+        Drawings = 0;
+    }
 
     // As a board cell draws itself: the list's picture copied on whole,
     // then the selection frame.
@@ -44,16 +71,26 @@ protected:
     std::unique_ptr<TImageList> List = std::make_unique<TImageList>(nullptr, 30, 30);
 };
 
-// A board's worth of cells at one ratio.
+// A board's worth of cells at one ratio, each at its place on the board:
+// ten rows of ten under a header of 20 pixels.
 struct Board {
     explicit Board(double ratio)
     {
-        for (auto& cell : Cells) {
-            cell = std::make_unique<TBitmap>(ratio);
+        for (auto& cell : Cells)
+            cell = std::make_unique<TBitmap>();
+        TakeTo(ratio);
+        for (auto& cell : Cells)
             cell->SetSize(30, 30);
-        }
     }
     TBitmap& operator[](int i) { return *Cells[static_cast<std::size_t>(i)]; }
+
+    static int Left(int i) { return 30 * (i % 10); }
+    static int Top(int i) { return 20 + 30 * (i / 10); }
+    void TakeTo(double ratio)
+    {
+        for (int i = 0; i < 100; ++i)
+            Cells[i]->SetPixelRatio(ratio, Left(i), Top(i));
+    }
 
     // How many separate buffers of pixels the cells show between them.
     std::size_t Buffers() const
@@ -137,9 +174,106 @@ TEST_F(BitmapTest, CellsShareTheListsPixelsAndKeepLittleWhateverIsDrawnOnThem)
                 ASSERT_LE(board[i].RecipeSize(), 2u) << "cell " << i;
             // Taken to another ratio, the cells showing a picture share the
             // list's pixels at that one.
-            for (int i = 0; i < 100; ++i)
-                board[i].SetPixelRatio(3 - ratio);
+            board.TakeTo(3 - ratio);
             EXPECT_EQ(board.Buffers(), sequence.buffersElsewhere);
+        }
+    }
+}
+
+// The pictures a board shows, as (picture, width, height) in device pixels.
+std::set<std::tuple<int, int, int>> Shown(Board& board, const std::function<int(int)>& picture)
+{
+    std::set<std::tuple<int, int, int>> shown;
+    for (int i = 0; i < 100; ++i)
+        shown.insert({picture(i), board[i].PixelWidth(), board[i].PixelHeight()});
+    return shown;
+}
+
+// At a ratio that rounds the cells' places to two widths and two heights,
+// each picture is drawn at each size it is shown at, once for all the cells
+// that show it so. Taken through other ratios, the board has each picture
+// drawn again for the sizes there; back, the pictures of the first ratio
+// have been let go, but for the one a cell left there still shows.
+TEST_F(BitmapTest, EachPictureIsDrawnOnceForEachSizeItIsShownAtAndOnlyThoseInUseAreKept)
+{
+    const auto picture = [](int i) { return i / 2 % 6; };
+    Board board(1.75);
+    for (int i = 0; i < 100; ++i)
+        ShowAsCell(board[i], picture(i));
+    const auto shown = Shown(board, picture);
+    EXPECT_EQ(shown.size(), 24u) << "six pictures, each at four sizes";
+    EXPECT_EQ(board.Buffers(), shown.size());
+    EXPECT_EQ(Drawings, 24);
+
+    // Cell 0 stays at 1.75 showing the empty tile; the others go.
+    TBitmap left;
+    left.SetPixelRatio(1.75, Board::Left(0), Board::Top(0));
+    left.SetSize(30, 30);
+    ShowAsCell(left, 0);
+    static_cast<const TBitmap&>(left).ScanLine(0);
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 1.75}) {
+        SCOPED_TRACE(ratio);
+        Drawings = 0;
+        board.TakeTo(ratio);
+        const auto there = Shown(board, picture);
+        const std::size_t buffers = board.Buffers();
+        EXPECT_EQ(buffers, there.size());
+        const bool back = ratio == 1.75;
+        EXPECT_EQ(static_cast<std::size_t>(Drawings), there.size() - (back ? 1 : 0));
+    }
+}
+
+// Wherever a bitmap lies, what runs along its edges lies as deep in it and
+// is as wide as one pixel makes it at the ratio, though the rounding of its
+// place makes it a device pixel wider or narrower; and of pixels drawn one
+// by one across it, none goes missing.
+TEST_F(BitmapTest, WhereverABitmapLiesItsEdgesKeepTheirDepthAndNoPixelGoesMissing)
+{
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        const int line = std::max(1, DevicePixel(1, ratio));
+        for (int i = 0; i < 100; i += 11) {
+            SCOPED_TRACE(std::to_string(ratio) + ", cell " + std::to_string(i));
+            const int left = Board::Left(i), top = Board::Top(i);
+            TBitmap framed;
+            framed.SetPixelRatio(ratio, left, top);
+            framed.SetSize(30, 30);
+            Frame(framed);
+            const Picture shown = PictureOf(framed);
+            ASSERT_EQ(shown.Width, DevicePixel(left + 30, ratio) - DevicePixel(left, ratio));
+            ASSERT_EQ(shown.Height, DevicePixel(top + 30, ratio) - DevicePixel(top, ratio));
+            // The frame from (1, 1) to (29, 29), one pixel in from each edge.
+            const int in = DevicePixel(1, ratio);
+            const auto along = [&](int v, int size) { return v >= in && v < size - in; };
+            const auto edge = [&](int v, int size) {
+                return (v >= in && v < in + line) || (v >= size - in - line && v < size - in);
+            };
+            int wrong = 0;
+            for (int y = 0; y < shown.Height; ++y)
+                for (int x = 0; x < shown.Width; ++x) {
+                    const bool red = along(x, shown.Width) && along(y, shown.Height)
+                                     && (edge(x, shown.Width) || edge(y, shown.Height));
+                    wrong += shown.At(x, y) != (red ? clRed : clWhite);
+                }
+            EXPECT_EQ(wrong, 0) << "of " << shown.Width * shown.Height << " device pixels";
+
+            // Thirty columns of a pixel each, of thirty colours.
+            TBitmap columns;
+            columns.SetPixelRatio(ratio, left, top);
+            columns.SetSize(30, 1);
+            for (int x = 0; x < 30; ++x) {
+                columns.Canvas()->Brush.Color = RGB(8 * x, 0, 0);
+                columns.Canvas()->Pen.Color = RGB(8 * x, 0, 0);
+                columns.Canvas()->Rectangle(x, 0, x + 1, 1);
+            }
+            const Picture row = PictureOf(columns);
+            std::vector<int> seen;
+            for (int x = 0; x < row.Width; ++x)
+                if (seen.empty() || seen.back() != GetRValue(row.At(x, 0)) / 8)
+                    seen.push_back(GetRValue(row.At(x, 0)) / 8);
+            std::vector<int> all(30);
+            for (int x = 0; x < 30; ++x)
+                all[static_cast<std::size_t>(x)] = x;
+            EXPECT_EQ(seen, all);
         }
     }
 }
@@ -189,7 +323,7 @@ TEST_F(BitmapTest, ABitmapTakenToAnotherRatioLooksAsIfDrawnAtItFromTheStart)
         atOne.SetSize(30, 30);
         drawing.draw(atOne, *List);
         const Picture first = PictureOf(atOne);
-        for (const double ratio : {1.25, 1.5, 2.0, 3.0}) {
+        for (const double ratio : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
             SCOPED_TRACE(std::string(drawing.what) + " at " + std::to_string(ratio));
             TBitmap fresh(ratio);
             fresh.SetSize(30, 30);

@@ -1,12 +1,20 @@
-// The six board pictures and the two icons, as drawn at build time.
+// The six board pictures, as the program draws them at one device pixel per
+// pixel and at each ratio it shows them at, and the two icons it carries.
 #include "BoardFacts.h"
 #include "GameFixture.h"
+#include "resources/Pictures.h"
 
+#include <vcl/Platform.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <set>
+#include <string>
 #include <tuple>
 
+using vcl::platform::DevicePixel;
 using vcl::testing::LoadPicture;
 using vcl::testing::Picture;
 using vcl::testing::PictureOf;
@@ -114,6 +122,24 @@ TEST_F(PicturesTest, TheIconsAreTheBlueBallCutOutWithAlpha)
     }
 }
 
+// The pictures drawn at one device pixel per pixel are, to the last bit, the
+// ones the game has shown since its first version: FNV-1a of their colours,
+// picture after picture and row after row, each colour's four bytes lowest
+// first. Wherever the program runs, it draws them alike.
+TEST_F(PicturesTest, AtOneDevicePixelPerPixelThePicturesAreTheOnesTheGameHasAlwaysShown)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (int index = 0; index < 6; ++index) {
+        const Picture picture = PictureNumber(index);
+        ASSERT_EQ(picture.Width, 30);
+        ASSERT_EQ(picture.Height, 30);
+        for (const TColor colour : picture.Pixels)
+            for (int byte = 0; byte < 4; ++byte)
+                hash = (hash ^ (colour >> (8 * byte) & 0xFF)) * 0x100000001b3u;
+    }
+    EXPECT_EQ(hash, 0x50213ae2c0bb0e21u);
+}
+
 } // namespace
 
 // When the screen's ratio changes (a page zoomed), a bitmap is drawn again
@@ -135,12 +161,13 @@ TEST_F(PicturesTest, ABitmapDrawnAgainAtAnotherRatioShowsThePictureDrawnForItUnd
     const Picture first = PictureOf(cell);
 
     cell.SetPixelRatio(2);
-    const Picture drawn = LoadPicture(u"PICTURES_2X");
+    TBitmap atTwo(2);
+    ASSERT_TRUE(Form->ImageList1->GetBitmap(Ball, &atTwo));
+    const Picture drawn = PictureOf(atTwo);
     const Picture shown = PictureOf(cell);
     ASSERT_EQ(shown.Width, 60);
     ASSERT_EQ(shown.Height, 60);
-    ASSERT_GE(drawn.Width, 60);
-    const int perRow = drawn.Width / 60, left = Ball % perRow * 60, top = Ball / perRow * 60;
+    ASSERT_EQ(drawn.Width, 60);
     const auto onFrame = [](int x, int y) {
         const auto edge = [](int v) { return (v >= 2 && v < 4) || (v >= 56 && v < 58); };
         const auto inside = [](int v) { return v >= 2 && v < 58; };
@@ -149,7 +176,7 @@ TEST_F(PicturesTest, ABitmapDrawnAgainAtAnotherRatioShowsThePictureDrawnForItUnd
     int differing = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x)
-            if (shown.At(x, y) != (onFrame(x, y) ? clRed : drawn.At(left + x, top + y)))
+            if (shown.At(x, y) != (onFrame(x, y) ? clRed : drawn.At(x, y)))
                 ++differing;
     EXPECT_EQ(differing, 0);
 
@@ -157,14 +184,55 @@ TEST_F(PicturesTest, ABitmapDrawnAgainAtAnotherRatioShowsThePictureDrawnForItUnd
     EXPECT_EQ(PictureOf(cell), first);
 }
 
-// The window taken to a screen at 200 % and back: the board shows the
-// pictures drawn for the ratio of the screen it is on, the frame two device
-// pixels wide there, and the hundred cells share one set of pixels per
-// picture shown.
+namespace {
+
+constexpr TColor TileColour = ColourOf(facts::Tile);
+constexpr TColor GridColour = ColourOf(facts::GridLine);
+constexpr TColor FrameColour = ColourOf(facts::Frame);
+constexpr int Side = facts::CellSide, Header = facts::Header;
+
+// Part of a picture, its pixels alone.
+Picture Part(const Picture& whole, int left, int top, int width, int height)
+{
+    Picture part{width, height, {}, {}};
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            part.Pixels.push_back(whole.At(x, y));
+            part.Alpha.push_back(whole.AlphaAt(x, y));
+        }
+    return part;
+}
+
+// The runs of grid colour met along a line of device pixels, their lengths.
+std::vector<int> GridRuns(const Picture& window, int x, int y, int dx, int dy)
+{
+    std::vector<int> runs;
+    bool inRun = false;
+    for (; x < window.Width && y < window.Height; x += dx, y += dy) {
+        const bool grid = window.At(x, y) == GridColour;
+        if (grid && !inRun)
+            runs.push_back(0);
+        if (grid)
+            ++runs.back();
+        inRun = grid;
+    }
+    return runs;
+}
+
+} // namespace
+
+// The window taken to screens of each ratio and back: each cell shows its
+// picture drawn at the device size its place has at that ratio, with the
+// frame one pixel in from its edges and one pixel wide there. So an empty
+// cell's device pixels are the tile's colour or the grid's and nothing
+// between, the grid's lines are of one width over the whole board, and no
+// ball repeats a column of its middle, as a picture stretched from another
+// ratio's would.
+// The cells showing one picture at one size share its pixels.
 TEST_F(PicturesTest, AWindowMovedToAScreenOfAnotherRatioShowsThePicturesDrawnForIt)
 {
     SetBoard(R"(
-        1 2 . . . . . . . .
+        1 2 . . . . . . . 5
         . 3 . . . . . . . .
         . . . . . . . . . .
         . . . . . . . . . .
@@ -172,40 +240,74 @@ TEST_F(PicturesTest, AWindowMovedToAScreenOfAnotherRatioShowsThePicturesDrawnFor
         . . . . . . . . . .
         . . . . . . . . . .
         . . . . . . . . . .
-        . . . . . . . . . .
+        . . . . . . . . 3 .
         . . . . . . . . 4 4
     )");
     Form->Cells[9][9]->SetSelected(true);
     Form->Show();
-    const Picture atOne = vcl::testing::Grab(Form->Cells[0][0]);
-    ASSERT_EQ(atOne.Width, 30);
+    const Picture atOne = vcl::testing::Grab(Form);
 
-    vcl::testing::MoveToScreenOfRatio(Form, 2);
-    const Picture drawn = LoadPicture(u"PICTURES_2X");
-    const int perRow = drawn.Width / 60;
-    const auto expected = [&](int ball, bool framed) {
-        Picture picture{60, 60, {}, {}};
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 60; ++x) {
-                const bool frame = x >= 2 && x < 58 && y >= 2 && y < 58 && (x < 4 || x >= 56 || y < 4 || y >= 56);
-                picture.Pixels.push_back(framed && frame ? clRed
-                                                         : drawn.At(ball % perRow * 60 + x, ball / perRow * 60 + y));
-                picture.Alpha.push_back(255);
+    for (const double ratio : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 1.0}) {
+        SCOPED_TRACE(ratio);
+        vcl::testing::MoveToScreenOfRatio(Form, ratio);
+        const Picture window = vcl::testing::Grab(Form);
+        ASSERT_EQ(window.Width, DevicePixel(10 * Side, ratio));
+        ASSERT_EQ(window.Height, DevicePixel(Header + 10 * Side, ratio));
+        const int line = std::max(1, DevicePixel(1, ratio));
+        std::set<std::tuple<int, int, int>> pictures;
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col) {
+                SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+                const cage* cell = Form->Cells[row][col];
+                const int left = DevicePixel(col * Side, ratio), top = DevicePixel(Header + row * Side, ratio);
+                const int width = DevicePixel((col + 1) * Side, ratio) - left;
+                const int height = DevicePixel(Header + (row + 1) * Side, ratio) - top;
+                const Picture shown = Part(window, left, top, width, height);
+                const drawing::Image drawn =
+                    drawing::DrawPicture(static_cast<drawing::Picture>(cell->GetBall()), width, height, line);
+                const int in = DevicePixel(1, ratio);
+                const auto edge = [&](int v, int size) {
+                    return (v >= in && v < in + line) || (v >= size - in - line && v < size - in);
+                };
+                const auto inside = [&](int v, int size) { return v >= in && v < size - in; };
+                int differing = 0;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        const bool framed = cell->GetSelected() && inside(x, width) && inside(y, height)
+                                            && (edge(x, width) || edge(y, height));
+                        differing += shown.At(x, y) != (framed ? FrameColour : ColorOf(drawn.At(x, y)));
+                    }
+                EXPECT_EQ(differing, 0) << "of " << width * height << " device pixels";
+                if (cell->GetBall() == 0) {
+                    EXPECT_TRUE(std::all_of(shown.Pixels.begin(), shown.Pixels.end(),
+                                            [](TColor c) { return c == TileColour || c == GridColour; }));
+                } else {
+                    // The middle half of the cell, all of it across the ball.
+                    int repeated = 0;
+                    for (int x = width / 4 + 1; x < width - width / 4; ++x) {
+                        bool same = true;
+                        for (int y = 0; y < height && same; ++y)
+                            same = shown.At(x, y) == shown.At(x - 1, y);
+                        repeated += same;
+                    }
+                    EXPECT_EQ(repeated, 0) << "columns of the ball repeated";
+                }
+                if (!cell->GetSelected())
+                    pictures.insert({cell->GetBall(), width, height});
             }
-        return picture;
-    };
-    for (const auto& [row, col, ball, framed] : {std::tuple{0, 0, 1, false}, std::tuple{0, 1, 2, false},
-                                                 std::tuple{5, 5, 0, false}, std::tuple{9, 9, 4, true}})
-        EXPECT_EQ(vcl::testing::Grab(Form->Cells[row][col]), expected(ball, framed)) << row << "," << col;
+        // Across an empty row and down an empty column, in the middle of
+        // their cells: one grid line for each cell, all as wide.
+        const int middleOfRow5 = DevicePixel(Header + 5 * Side + Side / 2, ratio);
+        const int middleOfColumn5 = DevicePixel(5 * Side + Side / 2, ratio);
+        EXPECT_EQ(GridRuns(window, 0, middleOfRow5, 1, 0), std::vector<int>(10, line));
+        EXPECT_EQ(GridRuns(window, middleOfColumn5, DevicePixel(Header, ratio), 0, 1), std::vector<int>(10, line));
 
-    // The whole window painted at 200 %.
-    ASSERT_EQ(vcl::testing::Grab(Form).Width, 600);
-    std::set<const std::uint32_t*> buffers;
-    for (const auto& cells : Form->Cells)
-        for (const cage* cell : cells)
-            buffers.insert(cell->Picture()->ScanLine(0));
-    EXPECT_EQ(buffers.size(), 6u) << "five pictures shown and the framed cell's own";
-
-    vcl::testing::MoveToScreenOfRatio(Form, 1);
-    EXPECT_EQ(vcl::testing::Grab(Form->Cells[0][0]), atOne);
+        std::set<const std::uint32_t*> buffers;
+        for (const auto& cells : Form->Cells)
+            for (const cage* cell : cells)
+                buffers.insert(cell->Picture()->ScanLine(0));
+        EXPECT_EQ(buffers.size(), pictures.size() + 1)
+            << "a buffer for each picture at each size, and the framed cell's";
+    }
+    EXPECT_EQ(vcl::testing::Grab(Form), atOne);
 }

@@ -16,11 +16,51 @@ TRect Within(const TRect& r, int width, int height)
 
 } // namespace
 
-TRect DeviceRect(const TRect& r, double ratio)
+DeviceRun::DeviceRun(int pixels, int devicePixels, double ratio)
+    : FPixels(pixels), FDevicePixels(devicePixels), FRatio(ratio)
+{
+    // The pixels from the middle outwards, until one is left wide enough.
+    const int middle = (pixels - 1) / 2;
+    FMeeting = middle;
+    for (int step = 0; step < pixels; ++step) {
+        const int pixel = middle + (step % 2 ? (step + 1) / 2 : -(step / 2));
+        if (pixel >= 0 && pixel < pixels && FromEnd(pixel + 1) - FromStart(pixel) >= 1) {
+            FMeeting = pixel;
+            break;
+        }
+    }
+}
+
+int DeviceRun::operator()(int x) const
+{
+    return x <= FMeeting ? FromStart(x) : FromEnd(x);
+}
+
+int DeviceRun::FromStart(int x) const
+{
+    return platform::DevicePixel(x, FRatio);
+}
+
+int DeviceRun::FromEnd(int x) const
+{
+    return FDevicePixels - platform::DevicePixel(FPixels - x, FRatio);
+}
+
+TRect DeviceGrid::Map(const TRect& r) const
+{
+    return Rect(across(r.Left), down(r.Top), across(r.Right), down(r.Bottom));
+}
+
+DeviceGrid GridAt(int width, int height, double ratio, int left, int top)
 {
     using platform::DevicePixel;
-    return Rect(DevicePixel(r.Left, ratio), DevicePixel(r.Top, ratio), DevicePixel(r.Right, ratio),
-                DevicePixel(r.Bottom, ratio));
+    return {ratio, DeviceRun(width, DevicePixel(left + width, ratio) - DevicePixel(left, ratio), ratio),
+            DeviceRun(height, DevicePixel(top + height, ratio) - DevicePixel(top, ratio), ratio)};
+}
+
+int LineWidth(double ratio)
+{
+    return std::max(1, platform::DevicePixel(1, ratio));
 }
 
 void Fill(const DeviceImage& on, const TRect& device, std::uint32_t pixel)

@@ -10,7 +10,8 @@ TImage::~TImage() = default;
 TCanvas* TImage::Canvas()
 {
     if (!FPicture) {
-        FPicture = std::make_unique<TBitmap>(ShownRatio());
+        FPicture = std::make_unique<TBitmap>();
+        FPicture->SetPixelRatio(ShownRatio(), Left(), Top());
         FPicture->SetSize(Width(), Height());
         FPicture->Canvas()->OnChange = [this] { Invalidate(); };
     }
@@ -22,8 +23,9 @@ void TImage::Paint(vcl::platform::Painter& painter)
     if (!FPicture)
         return;
     // The window may have gone to a screen of another ratio since the
-    // picture was drawn: it is drawn again for the ratio it is shown at.
-    FPicture->SetPixelRatio(ShownRatio());
+    // picture was drawn, or the control elsewhere: it is drawn again for the
+    // ratio and the place it is shown at.
+    FPicture->SetPixelRatio(ShownRatio(), Left(), Top());
     // Read through a const bitmap: painting must not take a shared picture's
     // pixels for its own.
     const TBitmap& picture = *FPicture;

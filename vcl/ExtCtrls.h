@@ -16,7 +16,7 @@ public:
     const TBitmap* Picture() const { return FPicture.get(); }
 
     // Shows the picture unscaled, at the pixel ratio of the window it is
-    // shown in.
+    // shown in, on the device pixels of its place there.
     void Paint(vcl::platform::Painter& painter) override;
 
 private:

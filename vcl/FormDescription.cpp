@@ -26,8 +26,7 @@ void Build(TForm& form, const TImageListDescription& d)
 {
     auto* list = new TImageList(&form, d.Width, d.Height);
     list->SetName(d.Name);
-    if (!d.Pictures.empty())
-        list->AddGrid(d.Pictures);
+    list->AddDrawn(d.Count, d.Draw);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "Graphics.h"
+#include "ImgList.h"
 #include "StdCtrls.h"
 
 #include <variant>
@@ -41,9 +42,10 @@ struct TLabelDescription {
 struct TImageListDescription {
     String Name;
     int Width = 16, Height = 16;
-    // The name of a picture in the program's resources: a grid of pictures
-    // of the list's size, taken left to right and top to bottom.
-    String Pictures;
+    // The pictures: Count of them, drawn by Draw at the size they are shown
+    // at.
+    int Count = 0;
+    TPictureDrawing Draw = nullptr;
 };
 
 using TComponentDescription = std::variant<TLabelDescription, TImageListDescription>;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 namespace graphics = vcl::graphics;
+using graphics::DeviceGrid;
 using graphics::PixelBuffer;
 using vcl::platform::DevicePixel;
 
@@ -69,28 +70,31 @@ void TBitmap::SetSize(int width, int height)
         return;
     FWidth = width;
     FHeight = height;
-    FPixelWidth = DevicePixel(width, FPixelRatio);
-    FPixelHeight = DevicePixel(height, FPixelRatio);
+    Place();
     FRecipe = White(width, height);
     FPixels = nullptr;
     FWritable = nullptr;
 }
 
-void TBitmap::SetPixelRatio(double ratio)
+void TBitmap::SetPixelRatio(double ratio, int left, int top)
 {
     ratio = ratio > 0 ? ratio : 1.0;
-    if (ratio == FPixelRatio)
+    if (ratio == FPixelRatio && left == FLeft && top == FTop)
         return;
-    // Pixels kept alone become the base they are drawn from at any ratio,
-    // at their own: back at it they are themselves again.
+    const DeviceGrid before = Grid();
+    FPixelRatio = ratio;
+    FLeft = left;
+    FTop = top;
+    Place();
+    if (Grid() == before)
+        return;
+    // Pixels kept alone become the base they are drawn from on any grid, on
+    // their own: back on it they are themselves again.
     if (!FRecipe)
-        FRecipe = graphics::Based(FWidth, FHeight, graphics::PixelsBase{FPixels, FPixelRatio});
+        FRecipe = graphics::Based(FWidth, FHeight, graphics::PixelsBase{FPixels, before});
     // Drawn again when next asked for.
     FPixels = nullptr;
     FWritable = nullptr;
-    FPixelRatio = ratio;
-    FPixelWidth = DevicePixel(FWidth, ratio);
-    FPixelHeight = DevicePixel(FHeight, ratio);
 }
 
 std::uint32_t* TBitmap::ScanLine(int y)
@@ -126,7 +130,7 @@ void TBitmap::DrawRectangle(const TRect& rect, const TPen& pen, const TBrush& br
     // Pixels drawn already are kept up to date; others are drawn with the
     // rest when they are asked for.
     if (FPixels)
-        graphics::DrawRectangle({Own(), FPixelWidth, FPixelHeight}, FPixelRatio, step);
+        graphics::DrawRectangle({Own(), FPixelWidth, FPixelHeight}, Grid(), step);
     // Drawn over whole, a bitmap keeping its pixels alone has a recipe again.
     if (FRecipe || coversAll)
         Record(graphics::WithStep(FRecipe ? *FRecipe : *White(FWidth, FHeight), step, coversAll));
@@ -138,9 +142,9 @@ void TBitmap::CopyFrom(const TRect& dest, const TBitmap& source, const TRect& so
     if (FWidth == source.FWidth && FHeight == source.FHeight && SameRect(dest, whole) && SameRect(sourceRect, whole)) {
         if (&source == this)
             return;
-        // The same picture: its recipe, and at the same ratio its pixels.
+        // The same picture: its recipe, and on the same grid its pixels.
         FRecipe = source.Taken();
-        if (source.FPixelRatio == FPixelRatio) {
+        if (source.Grid() == Grid()) {
             source.Pixels();
             FPixels = source.FPixels;
         } else {
@@ -151,18 +155,19 @@ void TBitmap::CopyFrom(const TRect& dest, const TBitmap& source, const TRect& so
     }
     const std::shared_ptr<const graphics::Recipe> taken = source.Taken();
     if (FPixels) {
-        // The source's pixels at this bitmap's ratio. Held here, they are
-        // copied before this bitmap draws on them if they are its own.
+        // The source's pixels as it lies by itself at this bitmap's ratio,
+        // as its recipe draws the copy again. Held here, they are copied
+        // before this bitmap draws on them if they are its own.
+        const DeviceGrid grid = graphics::GridAt(source.FWidth, source.FHeight, FPixelRatio);
         std::shared_ptr<const PixelBuffer> from;
-        if (source.FPixelRatio == FPixelRatio) {
+        if (source.Grid() == grid) {
             source.Pixels();
             from = source.FPixels;
         } else {
-            from = graphics::Render(*taken, FPixelRatio).pixels;
+            from = graphics::Render(*taken, grid).pixels;
         }
-        graphics::Copy({Own(), FPixelWidth, FPixelHeight}, graphics::DeviceRect(dest, FPixelRatio),
-                       {*from, DevicePixel(source.FWidth, FPixelRatio), DevicePixel(source.FHeight, FPixelRatio)},
-                       graphics::DeviceRect(sourceRect, FPixelRatio));
+        graphics::Copy({Own(), FPixelWidth, FPixelHeight}, Grid().Map(dest),
+                       {*from, grid.across.DevicePixels(), grid.down.DevicePixels()}, grid.Map(sourceRect));
     }
     const bool coversAll = CoversAll(dest, FWidth, FHeight) && sourceRect.Left >= 0 && sourceRect.Top >= 0
                            && sourceRect.Right <= source.FWidth && sourceRect.Bottom <= source.FHeight;
@@ -178,7 +183,7 @@ void TBitmap::Record(std::shared_ptr<const graphics::Recipe> recipe)
         return;
     }
     if (!FPixels) {
-        graphics::Rendered drawn = graphics::Render(*recipe, FPixelRatio);
+        graphics::Rendered drawn = graphics::Render(*recipe, Grid());
         FPixels = std::move(drawn.pixels);
         FWritable = drawn.writable;
     }
@@ -190,14 +195,25 @@ std::shared_ptr<const graphics::Recipe> TBitmap::Taken() const
     if (FRecipe)
         return FRecipe;
     Pixels();
-    return graphics::Based(FWidth, FHeight, graphics::PixelsBase{FPixels, FPixelRatio});
+    return graphics::Based(FWidth, FHeight, graphics::PixelsBase{FPixels, Grid()});
+}
+
+DeviceGrid TBitmap::Grid() const
+{
+    return graphics::GridAt(FWidth, FHeight, FPixelRatio, FLeft, FTop);
+}
+
+void TBitmap::Place()
+{
+    FPixelWidth = DevicePixel(FLeft + FWidth, FPixelRatio) - DevicePixel(FLeft, FPixelRatio);
+    FPixelHeight = DevicePixel(FTop + FHeight, FPixelRatio) - DevicePixel(FTop, FPixelRatio);
 }
 
 const PixelBuffer& TBitmap::Pixels() const
 {
     // Without a recipe there are always pixels.
     if (!FPixels) {
-        graphics::Rendered drawn = graphics::Render(*FRecipe, FPixelRatio);
+        graphics::Rendered drawn = graphics::Render(*FRecipe, Grid());
         FPixels = std::move(drawn.pixels);
         FWritable = drawn.writable;
     }

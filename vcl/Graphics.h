@@ -70,6 +70,7 @@ class TBitmap;
 namespace vcl::graphics {
 struct Recipe;
 class PictureStore;
+struct DeviceGrid;
 }
 
 // Draws on the image of one bitmap. Each drawing operation reports itself
@@ -101,7 +102,9 @@ private:
 // A picture of opaque 32-bit pixels; empty until it is given a size. Its
 // size and the canvas's coordinates are in pixels, each of which is
 // PixelRatio() device pixels across, so that it stays sharp on a screen at
-// 200 %; at a ratio of 1 a pixel is a device pixel.
+// 200 %; at a ratio of 1 a pixel is a device pixel. Where the ratio makes a
+// fraction of that, the bitmap covers the device pixels of the place it lies
+// at, and what lies along its edges keeps one width (vcl/DevicePixels.h).
 //
 // It keeps a recipe to be drawn again at another ratio: its base (white, or
 // a picture of a list, whose pixels it shares with every bitmap showing that
@@ -126,8 +129,11 @@ public:
     TCanvas* Canvas() { return &FCanvas; }
 
     double PixelRatio() const { return FPixelRatio; }
-    // Drawn again at ratio device pixels per pixel.
-    void SetPixelRatio(double ratio);
+    // Drawn again at ratio device pixels per pixel, as it lies with its
+    // top-left corner at (left, top) of a window: it covers the device pixels
+    // from DevicePixel(left) to DevicePixel(left + Width()) across, and the
+    // same down.
+    void SetPixelRatio(double ratio, int left = 0, int top = 0);
     int PixelWidth() const { return FPixelWidth; }
     int PixelHeight() const { return FPixelHeight; }
     // Row y of the device pixels, PixelWidth() of them, each 0xFFRRGGBB.
@@ -154,6 +160,10 @@ private:
     // pixels as they are.
     std::shared_ptr<const vcl::graphics::Recipe> Taken() const;
 
+    // How its pixels lie on device pixels, at its ratio and place.
+    vcl::graphics::DeviceGrid Grid() const;
+    // Its size in device pixels from its size, ratio and place.
+    void Place();
     // The pixels, drawn from the recipe when they are not yet.
     const std::vector<std::uint32_t>& Pixels() const;
     // The pixels to draw on: copied first if others share them.
@@ -161,14 +171,16 @@ private:
     std::size_t Offset(int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(FPixelWidth); }
 
     double FPixelRatio;
+    int FLeft = 0;
+    int FTop = 0;
     int FWidth = 0;
     int FHeight = 0;
     int FPixelWidth = 0;
     int FPixelHeight = 0;
     // Null when it keeps its pixels alone.
     std::shared_ptr<const vcl::graphics::Recipe> FRecipe;
-    // The recipe drawn at FPixelRatio, drawn when first asked for; shared
-    // with the list and other bitmaps until drawn on.
+    // The recipe drawn on its grid, drawn when first asked for; shared with
+    // the list and other bitmaps until drawn on.
     mutable std::shared_ptr<const std::vector<std::uint32_t>> FPixels;
     // FPixels, when this bitmap made them and may write to them.
     mutable std::vector<std::uint32_t>* FWritable = nullptr;

@@ -1,121 +1,118 @@
-// TImageList: pictures cut from grids in the program's resources, at each
-// ratio they are asked for.
+// TImageList: pictures drawn at each size they are shown at, kept for the
+// sizes in use.
 #include "ImgList.h"
 
-#include "Platform.h"
 #include "Recipe.h"
-#include "vcl/DrawnRatios.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <functional>
 #include <map>
-#include <optional>
 
 namespace {
 
-namespace platform = vcl::platform;
 using vcl::graphics::PixelBuffer;
 
-// The name of the grid drawn for a screen of the given pixel ratio, or
-// nothing when none is drawn for it.
-std::optional<String> NameAt(const String& name, double ratio)
-{
-    if (ratio == 1.0)
-        return name;
-    for (const vcl::DrawnRatio& drawn : vcl::DrawnRatios)
-        if (drawn.ratio == ratio)
-            return name + String(drawn.suffix);
-    return std::nullopt;
-}
+// A board at one ratio shows cells of two widths and two heights at most,
+// as the rounding of their places gives them.
+constexpr std::size_t MostSizesKept = 4;
 
 } // namespace
 
-// The pictures of the grids at each ratio asked for, read when first asked
-// for: the bitmaps that show one picture at one ratio share its pixels.
+// The pictures at each size asked for, each drawn when first asked for: the
+// bitmaps that show one picture at one size share its pixels. Every picture
+// a bitmap still shows is kept, and the others of the sizes last asked for.
 class TImageList::Pictures : public vcl::graphics::PictureStore {
 public:
-    Pictures(int width, int height) : FWidth(width), FHeight(height) {}
+    int Count() const { return FCount; }
 
-    int Count() const { return static_cast<int>(At(1.0).size()); }
-
-    void Add(const String& resource)
+    void Add(int count, TPictureDrawing drawing)
     {
-        // Read now, so that a grid that is not there is known now.
-        const PictureList ordinary = Read(resource, 1.0);
-        At(1.0);
-        for (auto& [ratio, pictures] : FAt) {
-            const PictureList more = ratio == 1.0 ? ordinary : Read(resource, ratio);
-            pictures.insert(pictures.end(), more.begin(), more.end());
-        }
-        FResources.push_back(resource);
+        FDrawings.push_back({FCount, count, drawing});
+        FCount += count;
     }
 
-    std::shared_ptr<const PixelBuffer> PictureAt(int index, double ratio) const override
+    std::shared_ptr<const PixelBuffer> PictureAt(int index, const vcl::graphics::DeviceGrid& grid) const override
     {
-        const auto& pictures = At(ratio);
-        if (index < 0 || index >= static_cast<int>(pictures.size()))
+        if (index < 0 || index >= FCount)
             return nullptr;
-        return pictures[static_cast<std::size_t>(index)];
+        const Size size{grid.across.DevicePixels(), grid.down.DevicePixels(), vcl::graphics::LineWidth(grid.ratio)};
+        auto found = FDrawn.find(size);
+        if (found == FDrawn.end()) {
+            MakeRoom();
+            found = FDrawn.emplace(size, AtSize{}).first;
+        }
+        AtSize& drawn = found->second;
+        drawn.asked = ++FAsked;
+        const auto at = static_cast<std::size_t>(index);
+        drawn.shown.resize(static_cast<std::size_t>(FCount));
+        drawn.kept.resize(static_cast<std::size_t>(FCount));
+        if (!drawn.kept[at])
+            drawn.kept[at] = drawn.shown[at].lock();
+        if (!drawn.kept[at]) {
+            drawn.kept[at] = Draw(index, size);
+            drawn.shown[at] = drawn.kept[at];
+        }
+        return drawn.kept[at];
     }
 
 private:
-    using PictureList = std::vector<std::shared_ptr<const PixelBuffer>>;
+    struct Size {
+        int width, height, line;
+        auto operator<=>(const Size&) const = default;
+    };
+    struct AtSize {
+        // Each picture drawn at the size, while a bitmap shows it.
+        std::vector<std::weak_ptr<const PixelBuffer>> shown;
+        // Each picture drawn at the size, while the size is among those
+        // last asked for.
+        std::vector<std::shared_ptr<const PixelBuffer>> kept;
+        std::uint64_t asked = 0;
+    };
+    struct Drawing {
+        int first, count;
+        TPictureDrawing draw;
+    };
 
-    const PictureList& At(double ratio) const
+    std::shared_ptr<const PixelBuffer> Draw(int index, const Size& size) const
     {
-        if (const auto found = FAt.find(ratio); found != FAt.end())
-            return found->second;
-        PictureList pictures;
-        for (const String& resource : FResources) {
-            auto more = Read(resource, ratio);
-            pictures.insert(pictures.end(), more.begin(), more.end());
-        }
-        return FAt.emplace(ratio, std::move(pictures)).first->second;
+        for (const Drawing& drawing : FDrawings)
+            if (index < drawing.first + drawing.count)
+                return std::make_shared<const PixelBuffer>(
+                    drawing.draw(index - drawing.first, size.width, size.height, size.line));
+        return nullptr;
     }
 
-    // The grid's pictures at the ratio.
-    PictureList Read(const String& resource, double ratio) const
+    // Makes room for a size not asked for before: lets go of the pictures
+    // of the sizes asked for longest ago, so that with the new one
+    // MostSizesKept sizes are kept, and forgets a size once none of its
+    // pictures is kept or shown.
+    void MakeRoom() const
     {
-        // Drawn for this ratio where the program has them; otherwise the
-        // ordinary ones, stretched.
-        double drawnFor = ratio;
-        const std::optional<String> named = NameAt(resource, ratio);
-        platform::Pixels grid = named ? platform::Current().ReadPicture(*named) : platform::Pixels();
-        if (grid.Empty()) {
-            drawnFor = 1.0;
-            grid = platform::Current().ReadPicture(resource);
+        std::vector<std::uint64_t> asked;
+        for (const auto& [size, drawn] : FDrawn)
+            asked.push_back(drawn.asked);
+        std::sort(asked.begin(), asked.end(), std::greater<>());
+        const std::uint64_t keptFrom = asked.size() < MostSizesKept ? 0 : asked[MostSizesKept - 2];
+        for (auto entry = FDrawn.begin(); entry != FDrawn.end();) {
+            AtSize& drawn = entry->second;
+            if (drawn.asked < keptFrom)
+                drawn.kept.clear();
+            const bool shown = std::any_of(drawn.shown.begin(), drawn.shown.end(),
+                                           [](const std::weak_ptr<const PixelBuffer>& p) { return !p.expired(); });
+            entry = drawn.kept.empty() && !shown ? FDrawn.erase(entry) : std::next(entry);
         }
-        const int width = platform::DevicePixel(FWidth, drawnFor), height = platform::DevicePixel(FHeight, drawnFor);
-        if (grid.Empty() || grid.width < width || grid.height < height)
-            throw Exception(u"Cannot read the pictures " + resource);
-        const int shownWidth = platform::DevicePixel(FWidth, ratio),
-                  shownHeight = platform::DevicePixel(FHeight, ratio);
-        const int perRow = grid.width / width;
-        const int rows = grid.height / height;
-        PictureList pictures;
-        for (int i = 0; i < perRow * rows; ++i) {
-            const int left = (i % perRow) * width, top = (i / perRow) * height;
-            PixelBuffer drawn(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-            for (int y = 0; y < height; ++y) {
-                const std::uint32_t* from =
-                    grid.argb.data() + static_cast<std::size_t>(top + y) * static_cast<std::size_t>(grid.width) + left;
-                // The pictures are opaque, whatever the file says.
-                std::transform(from, from + width, drawn.begin() + static_cast<std::ptrdiff_t>(y) * width,
-                               [](std::uint32_t p) { return p | 0xFF000000u; });
-            }
-            if (drawnFor != ratio)
-                drawn = vcl::graphics::Stretched({drawn, width, height}, shownWidth, shownHeight);
-            pictures.push_back(std::make_shared<const PixelBuffer>(std::move(drawn)));
-        }
-        return pictures;
     }
 
-    const int FWidth, FHeight;
-    std::vector<String> FResources;
-    mutable std::map<double, PictureList> FAt;
+    int FCount = 0;
+    std::vector<Drawing> FDrawings;
+    mutable std::map<Size, AtSize> FDrawn;
+    mutable std::uint64_t FAsked = 0;
 };
 
 TImageList::TImageList(TComponent* owner, int width, int height)
-    : TComponent(owner), FWidth(width), FHeight(height), FPictures(std::make_shared<Pictures>(width, height))
+    : TComponent(owner), FWidth(width), FHeight(height), FPictures(std::make_shared<Pictures>())
 {
 }
 
@@ -126,9 +123,10 @@ int TImageList::Count() const
     return FPictures->Count();
 }
 
-void TImageList::AddGrid(const String& resource)
+void TImageList::AddDrawn(int count, TPictureDrawing drawing)
 {
-    FPictures->Add(resource);
+    if (count > 0 && drawing)
+        FPictures->Add(count, drawing);
 }
 
 bool TImageList::GetBitmap(int index, TBitmap* bitmap) const

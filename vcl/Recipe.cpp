@@ -1,15 +1,8 @@
 // Recipes of bitmaps: made a step at a time, and drawn at any ratio.
 #include "Recipe.h"
 
-#include "Platform.h"
-
-#include <algorithm>
-#include <cmath>
-
 namespace vcl::graphics {
 namespace {
-
-using platform::DevicePixel;
 
 template <class... Cases>
 struct Overloaded : Cases... {
@@ -25,10 +18,10 @@ std::size_t SizeOf(const Step& step)
     return 1;
 }
 
-// The recipe's base at the ratio.
-Rendered BaseAt(const Recipe& recipe, double ratio)
+// The recipe's base on the grid.
+Rendered BaseAt(const Recipe& recipe, const DeviceGrid& grid)
 {
-    const int w = DevicePixel(recipe.width, ratio), h = DevicePixel(recipe.height, ratio);
+    const int w = grid.across.DevicePixels(), h = grid.down.DevicePixels();
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     const auto made = [](PixelBuffer pixels) {
         auto owned = std::make_shared<PixelBuffer>(std::move(pixels));
@@ -38,17 +31,16 @@ Rendered BaseAt(const Recipe& recipe, double ratio)
     const Overloaded render{
         [&](const FillBase& fill) { return made(PixelBuffer(count, fill.pixel)); },
         [&](const PictureBase& picture) {
-            auto pixels = picture.store->PictureAt(picture.index, ratio);
+            auto pixels = picture.store->PictureAt(picture.index, grid);
             if (!pixels || pixels->size() != count)
                 return made(PixelBuffer(count, PixelOf(clWhite)));
             return Rendered{std::move(pixels), nullptr};
         },
         [&](const PixelsBase& kept) {
-            if (kept.ratio == ratio)
+            if (kept.grid == grid)
                 return Rendered{kept.pixels, nullptr};
             return made(
-                Stretched({*kept.pixels, DevicePixel(recipe.width, kept.ratio), DevicePixel(recipe.height, kept.ratio)},
-                          w, h));
+                Stretched({*kept.pixels, kept.grid.across.DevicePixels(), kept.grid.down.DevicePixels()}, w, h));
         },
     };
     return std::visit(render, recipe.base);
@@ -74,10 +66,10 @@ std::shared_ptr<const Recipe> WithStep(const Recipe& recipe, Step step, bool cov
     return std::make_shared<const Recipe>(std::move(next));
 }
 
-Rendered Render(const Recipe& recipe, double ratio)
+Rendered Render(const Recipe& recipe, const DeviceGrid& grid)
 {
-    const int w = DevicePixel(recipe.width, ratio), h = DevicePixel(recipe.height, ratio);
-    Rendered drawn = BaseAt(recipe, ratio);
+    const int w = grid.across.DevicePixels(), h = grid.down.DevicePixels();
+    Rendered drawn = BaseAt(recipe, grid);
     if (recipe.steps.empty())
         return drawn;
     if (!drawn.writable) {
@@ -88,25 +80,26 @@ Rendered Render(const Recipe& recipe, double ratio)
     const DeviceImage on{*drawn.writable, w, h};
     for (const Step& step : recipe.steps)
         std::visit(Overloaded{
-                       [&](const RectangleStep& rectangle) { DrawRectangle(on, ratio, rectangle); },
+                       [&](const RectangleStep& rectangle) { DrawRectangle(on, grid, rectangle); },
                        [&](const CopyStep& copy) {
-                           const Rendered source = Render(*copy.source, ratio);
-                           Copy(on, DeviceRect(copy.dest, ratio),
-                                {*source.pixels, DevicePixel(copy.source->width, ratio),
-                                 DevicePixel(copy.source->height, ratio)},
-                                DeviceRect(copy.sourceRect, ratio));
+                           // The source as it lies by itself at the ratio.
+                           const DeviceGrid from = GridAt(copy.source->width, copy.source->height, grid.ratio);
+                           const Rendered source = Render(*copy.source, from);
+                           Copy(on, grid.Map(copy.dest),
+                                {*source.pixels, from.across.DevicePixels(), from.down.DevicePixels()},
+                                from.Map(copy.sourceRect));
                        },
                    },
                    step);
     return drawn;
 }
 
-void DrawRectangle(const DeviceImage& on, double ratio, const RectangleStep& step)
+void DrawRectangle(const DeviceImage& on, const DeviceGrid& grid, const RectangleStep& step)
 {
-    const TRect box = DeviceRect(step.rect, ratio);
+    const TRect box = grid.Map(step.rect);
     if (step.brush.Style != bsClear)
         Fill(on, box, PixelOf(step.brush.Color));
-    const int width = std::max(1, static_cast<int>(std::lround(ratio)));
+    const int width = LineWidth(grid.ratio);
     const std::uint32_t colour = PixelOf(step.pen.Color);
     Fill(on, Rect(box.Left, box.Top, box.Right, box.Top + width), colour);
     Fill(on, Rect(box.Left, box.Bottom - width, box.Right, box.Bottom), colour);

@@ -11,14 +11,14 @@
 
 namespace vcl::graphics {
 
-// Pictures to be had at any ratio, the same pixels for every bitmap that
-// shows one of them at the same ratio.
+// Pictures to be had at any ratio and size, the same pixels for every
+// bitmap that shows one of them at the same ratio and size.
 class PictureStore {
 public:
     virtual ~PictureStore() = default;
-    // Picture index at ratio, DevicePixel(width, ratio) by
-    // DevicePixel(height, ratio) device pixels; null when there is none.
-    virtual std::shared_ptr<const PixelBuffer> PictureAt(int index, double ratio) const = 0;
+    // Picture index as it lies on the grid's device pixels; null when there
+    // is none.
+    virtual std::shared_ptr<const PixelBuffer> PictureAt(int index, const DeviceGrid& grid) const = 0;
 };
 
 struct Recipe;
@@ -32,10 +32,10 @@ struct PictureBase {
     std::shared_ptr<const PictureStore> store;
     int index;
 };
-// Pixels drawn at one ratio, stretched pixel by pixel at any other.
+// Pixels drawn on one grid, stretched pixel by pixel onto any other.
 struct PixelsBase {
     std::shared_ptr<const PixelBuffer> pixels;
-    double ratio;
+    DeviceGrid grid;
 };
 using Base = std::variant<FillBase, PictureBase, PixelsBase>;
 
@@ -71,18 +71,18 @@ std::shared_ptr<const Recipe> Based(int width, int height, Base base);
 // starts it over from a white base.
 std::shared_ptr<const Recipe> WithStep(const Recipe& recipe, Step step, bool coversAll);
 
-// Pixels at a ratio: shared where they are a base's own, or made here,
-// and then writable.
+// Pixels on a grid: shared where they are a base's own, or made here, and
+// then writable.
 struct Rendered {
     std::shared_ptr<const PixelBuffer> pixels;
     PixelBuffer* writable = nullptr;
 };
 
-// The recipe drawn at ratio device pixels per pixel.
-Rendered Render(const Recipe& recipe, double ratio);
+// The recipe drawn on the grid's device pixels.
+Rendered Render(const Recipe& recipe, const DeviceGrid& grid);
 
 // Outline with the pen and fill with the brush (none with bsClear); the
-// pen is the nearest whole number of device pixels wide, along the inside.
-void DrawRectangle(const DeviceImage& on, double ratio, const RectangleStep& step);
+// pen is LineWidth device pixels wide, along the inside.
+void DrawRectangle(const DeviceImage& on, const DeviceGrid& grid, const RectangleStep& step);
 
 } // namespace vcl::graphics

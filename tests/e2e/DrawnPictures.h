@@ -1,7 +1,8 @@
-// The board's pictures as the drawing program made them for each ratio, to
-// compare with what a window shows.
+// The board as the drawing program draws it at each ratio, to compare with
+// what a window shows.
 #pragma once
 
+#include "Board.h"
 #include "XSession.h"
 
 #include <cstdlib>
@@ -14,12 +15,49 @@ struct Scale {
     double ratio;
 };
 
-// The drawing program's pictures for a ratio: the empty tile and the five
-// balls side by side.
-inline Shot DrawnPictures(const Scale& scale)
+// Where a cell lies on the window's device pixels at the ratio.
+inline Rect CellPlace(int row, int col, double ratio)
 {
-    const std::string name = scale.ratio == 1.0 ? "pictures.png" : std::string("pictures@") + scale.factor + "x.png";
-    return Shot::LoadPng(std::string(KUBRO_DRAWN_DIR) + "/" + name);
+    const int left = Device(col * CellSide, ratio), top = Device(Header + row * CellSide, ratio);
+    return {left, top, Device((col + 1) * CellSide, ratio) - left, Device(Header + (row + 1) * CellSide, ratio) - top};
+}
+
+// The drawing program's boards for a ratio (board@RATIOx.png): the board as
+// the window shows it with every cell showing the empty tile, then each
+// ball, one board under another.
+class DrawnBoards {
+public:
+    explicit DrawnBoards(const Scale& scale)
+        : FRatio(scale.ratio), FSheet(Shot::LoadPng(std::string(KUBRO_DRAWN_DIR) + "/board@" + scale.factor + "x.png"))
+    {
+    }
+    bool Read() const { return FSheet.height > 0; }
+
+    // What the cell shows with the picture, as drawn for its place.
+    Shot Cell(int picture, int row, int col) const
+    {
+        const Rect place = CellPlace(row, col, FRatio);
+        const int top = Device(Header, FRatio), height = FSheet.height / 6;
+        return FSheet.Part(place.x, picture * height + place.y - top, place.width, place.height);
+    }
+
+private:
+    double FRatio;
+    Shot FSheet;
+};
+
+// How many columns of a picture's middle half across are the column before
+// them again, as in a picture stretched pixel by pixel from a smaller one.
+inline int RepeatedColumns(const Shot& picture)
+{
+    int repeated = 0;
+    for (int x = picture.width / 4 + 1; x < picture.width - picture.width / 4; ++x) {
+        bool same = true;
+        for (int y = 0; y < picture.height && same; ++y)
+            same = picture.At(x, y) == picture.At(x - 1, y);
+        repeated += same;
+    }
+    return repeated;
 }
 
 // A picture of side pixels stretched to another side, pixel by pixel.

@@ -1,8 +1,8 @@
 // The game on screens of more than one device pixel per pixel, as Qt's scale
 // factor makes them: at each ratio the window keeps its 300 x 320 pixels,
-// fixed, and shows the pictures drawn for that ratio, unscaled; at 200 % the
-// selection frame lies on whole device pixels at its scaled place and a click
-// hits the cell under it.
+// fixed, and each cell shows its picture drawn at the device size of its
+// place there, unscaled; at 200 % the selection frame lies on whole device
+// pixels at its scaled place and a click hits the cell under it.
 #include "Board.h"
 #include "Boxes.h"
 #include "DrawnPictures.h"
@@ -20,7 +20,9 @@ using namespace std::chrono_literals;
 namespace e2e {
 namespace {
 
-const Scale Scales[] = {{"1.25", 1.25}, {"1.5", 1.5}, {"2", 2.0}, {"3", 3.0}};
+// The desktop's common scalings, whole and fractional.
+const Scale Scales[] = {{"1", 1.0}, {"1.25", 1.25}, {"1.5", 1.5}, {"1.75", 1.75}, {"2", 2.0}, {"2.5", 2.5}, {"3", 3.0}};
+constexpr Rgb TileColour{168, 206, 141}, GridColour{128, 128, 128};
 
 class ScalingTest : public ::testing::Test {
 protected:
@@ -56,7 +58,7 @@ protected:
     pid_t Pid = -1;
 };
 
-TEST_F(ScalingTest, AtEachRatioTheSizeStaysFixedAndTheBallsAreThePicturesDrawnForIt)
+TEST_F(ScalingTest, AtEachRatioTheSizeStaysFixedAndEachCellIsItsPictureDrawnForItsPlace)
 {
     for (const Scale& scale : Scales) {
         SCOPED_TRACE(scale.factor);
@@ -79,23 +81,24 @@ TEST_F(ScalingTest, AtEachRatioTheSizeStaysFixedAndTheBallsAreThePicturesDrawnFo
              {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
             EXPECT_TRUE(std::find(actions.begin(), actions.end(), never) == actions.end()) << never;
 
-        // Each ball, as far as its cell shows it, is the picture drawn at
-        // this ratio, not the ordinary one stretched.
-        const Shot drawn = DrawnPictures(scale);
-        const int side = Device(30, scale.ratio);
-        ASSERT_EQ(drawn.height, side) << "no pictures drawn for " << scale.factor;
+        // Each cell is its picture as drawn for its place at this ratio: an
+        // empty one of the tile's colour and the grid's alone, a ball with
+        // no column of its middle repeated, as one stretched from another
+        // ratio's picture would have.
+        const DrawnBoards drawn(scale);
+        ASSERT_TRUE(drawn.Read()) << "no board drawn for " << scale.factor;
         for (int row = 0; row < 10; ++row)
             for (int col = 0; col < 10; ++col) {
                 const int ball = board[row][col];
+                const Rect place = CellPlace(row, col, scale.ratio);
+                const Shot shown = shot.Part(place.x, place.y, place.width, place.height);
+                EXPECT_TRUE(shown.pixels == drawn.Cell(ball, row, col).pixels) << "cell " << row << "," << col;
                 if (ball == 0)
-                    continue;
-                const int left = Device(col * 30, scale.ratio), top = Device(20 + row * 30, scale.ratio);
-                const int w = Device((col + 1) * 30, scale.ratio) - left;
-                const int h = Device(20 + (row + 1) * 30, scale.ratio) - top;
-                const Shot shown = shot.Part(left, top, w, h);
-                EXPECT_TRUE(shown.pixels == drawn.Part(ball * side, 0, w, h).pixels) << "ball at " << row << "," << col;
-                const Shot ordinary = Stretched(DrawnPictures({"1", 1.0}).Part(ball * 30, 0, 30, 30), side);
-                EXPECT_FALSE(shown.pixels == ordinary.Part(0, 0, w, h).pixels) << "the ordinary picture, stretched";
+                    EXPECT_TRUE(std::all_of(shown.pixels.begin(), shown.pixels.end(),
+                                            [](Rgb c) { return c == TileColour || c == GridColour; }))
+                        << "cell " << row << "," << col;
+                else
+                    EXPECT_EQ(RepeatedColumns(shown), 0) << "ball at " << row << "," << col;
             }
         if (scale.ratio == 2.0)
             if (const char* path = std::getenv("KUBRO_SCREENSHOT_200")) {

@@ -363,8 +363,9 @@ TEST_F(WaylandDesktopTest, AtTwoHundredPercentTheGameDrawsForWaylandAndItsBallsA
 {
     // The program's own choice against the player's choice of XWayland.
     const Ratio cases[] = {{"chosen", {}, false}, {"QT_QPA_PLATFORM=xcb", {"QT_QPA_PLATFORM=xcb"}, true}};
-    const Shot drawn = DrawnPictures({"2", 2.0});
-    const Shot ordinary = DrawnPictures({"1", 1.0});
+    const DrawnBoards drawn({"2", 2.0});
+    const DrawnBoards ordinary({"1", 1.0});
+    ASSERT_TRUE(drawn.Read() && ordinary.Read()) << "no boards drawn";
     for (const Ratio& ratio : cases) {
         SCOPED_TRACE(ratio.name);
         WestonSession session({.xwayland = true, .scale = 2}, 600, 450);
@@ -385,8 +386,8 @@ TEST_F(WaylandDesktopTest, AtTwoHundredPercentTheGameDrawsForWaylandAndItsBallsA
                 if (ball == 0)
                     continue;
                 const Shot shown = shot.Part(60 * col, 40 + 60 * row, 60, 60);
-                const Shot doubled = Stretched(ordinary.Part(ball * 30, 0, 30, 30), 60);
-                fromDrawn += Distance(shown, drawn.Part(ball * 60, 0, 60, 60));
+                const Shot doubled = Stretched(ordinary.Cell(ball, row, col), 60);
+                fromDrawn += Distance(shown, drawn.Cell(ball, row, col));
                 fromDoubled += Distance(shown, doubled);
                 ++balls;
             }

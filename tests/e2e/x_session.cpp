@@ -11,7 +11,8 @@
 int main()
 {
     try {
-        const e2e::XSession session;
+        // Room for the game's window at 300 %.
+        const e2e::XSession session(1400, 1100);
         sigset_t ending;
         sigemptyset(&ending);
         for (int signal : {SIGTERM, SIGINT, SIGHUP})

@@ -96,8 +96,7 @@ struct Pattern {
     }
 };
 
-// Each ratio the window is taken to from the one before, ending where it
-// began.
+// The window taken through ratios of device pixels per pixel.
 class RatioTest : public SeamTest {};
 
 TEST_F(RatioTest, PicturesLieOnTheDevicePixelsOfTheWindowsRatioWhichIsToldBeforeItsWholeRepaint)
@@ -108,7 +107,10 @@ TEST_F(RatioTest, PicturesLieOnTheDevicePixelsOfTheWindowsRatioWhichIsToldBefore
     };
     Show();
     ASSERT_EQ(Window->PixelRatio(), 1.0) << "the tests' windows start at one device pixel per pixel";
-    for (const double ratio : {1.0, 2.0, 1.5, 1.0}) {
+    // Whole ratios and fractions of them, where a picture's place and size in
+    // device pixels are rounded; each from the one before, ending where it
+    // began.
+    for (const double ratio : {1.0, 1.25, 2.0, 1.75, 1.5, 2.5, 3.0, 1.0}) {
         SCOPED_TRACE(ratio);
         if (ratio != Window->PixelRatio()) {
             Listener.Log.clear();

@@ -29,9 +29,7 @@ TEST(Pictures, APictureIsReadByItsNameWithItsAlphaAndAMissingOneIsEmpty)
     const struct {
         const char16_t* name;
         bool there;
-    } cases[] = {
-        {u"PICTURES", true}, {u"PICTURES_2X", true}, {u"MAINICON", true}, {u"NO_SUCH_PICTURE", false}, {u"", false},
-    };
+    } cases[] = {{u"FORM1ICON", true}, {u"MAINICON", true}, {u"NO_SUCH_PICTURE", false}, {u"", false}};
     for (const auto& c : cases) {
         const Text name = c.name;
         SCOPED_TRACE(std::string(name.begin(), name.end()));
@@ -41,13 +39,11 @@ TEST(Pictures, APictureIsReadByItsNameWithItsAlphaAndAMissingOneIsEmpty)
             EXPECT_EQ(picture.argb.size(), static_cast<std::size_t>(picture.width * picture.height));
         }
     }
-    // The board's pictures are six in a row of 30 x 30 each; the icon is a
-    // ball on nothing, clear in its corners.
-    const platform::Pixels board = Current().ReadPicture(u"PICTURES");
-    EXPECT_EQ(board.height, 30);
-    EXPECT_EQ(board.width, 180);
+    // The icon is a ball of 30 x 30 on nothing, clear in its corners.
     const platform::Pixels icon = Current().ReadPicture(u"MAINICON");
     ASSERT_FALSE(icon.Empty());
+    EXPECT_EQ(icon.width, 30);
+    EXPECT_EQ(icon.height, 30);
     EXPECT_EQ(icon.argb[0] >> 24, 0u) << "the icon's corner is not clear";
     EXPECT_EQ(icon.argb[static_cast<std::size_t>(icon.height / 2 * icon.width + icon.width / 2)] >> 24, 255u);
 }

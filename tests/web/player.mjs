@@ -282,44 +282,43 @@ export async function play(page, move) {
     return shown.board;
 }
 
-// How many colour values of the cells' device pixels differ from the
-// pictures drawn for the canvas's ratio (cells of 30 pixels at that ratio),
-// put down one to one, with the selection frame a whole number of device
-// pixels wide just inside each framed cell.
+// How many colour values of the cells' device pixels differ from the board
+// as the drawing program draws it at the canvas's ratio (each cell its
+// picture drawn at the device size of its place, put down one to one), with
+// the selection frame one pixel in from each framed cell's edges and one
+// pixel wide there.
 export async function differingFromDrawn(page, board, frames) {
     return page.evaluate(async ([board, frames, side, header]) => {
         const shown = document.querySelector('#windows canvas');
         const ratio = shown.width / (10 * side);
         const drawn = new Image();
-        drawn.src = ratio === 1 ? '/resources/drawn/pictures.png' : `/resources/drawn/pictures@${ratio}x.png`;
+        drawn.src = `/resources/drawn/board@${ratio}x.png`;
         await drawn.decode();
         const sheet = document.createElement('canvas');
         sheet.width = drawn.width;
         sheet.height = drawn.height;
         sheet.getContext('2d').drawImage(drawn, 0, 0);
-        const pictures = sheet.getContext('2d').getImageData(0, 0, drawn.width, drawn.height);
+        const boards = sheet.getContext('2d').getImageData(0, 0, drawn.width, drawn.height);
         const window = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height);
         const device = (x) => Math.floor(x * ratio + 0.5);
-        const deviceSide = device(side), pen = Math.max(1, Math.round(ratio));
-        const near = device(1), far = device(side - 1);
-        const perRow = drawn.width / deviceSide;
-        const edge = (v) => (v >= near && v < near + pen) || (v >= far - pen && v < far);
-        const onFrame = (x, y) => x >= near && x < far && y >= near && y < far && (edge(x) || edge(y));
+        // The sheet's boards, one for each picture, begin below the header.
+        const top = device(header), boardHeight = drawn.height / 6;
+        const pen = Math.max(1, device(1)), inset = device(1);
+        const inside = (v, size) => v >= inset && v < size - inset;
+        const edge = (v, size) => (v >= inset && v < inset + pen) || (v >= size - inset - pen && v < size - inset);
         let differing = 0;
         for (let row = 0; row < 10; ++row)
             for (let col = 0; col < 10; ++col) {
                 const ball = board[row][col];
                 const framed = frames.some(([r, c]) => r === row && c === col);
-                const px = (ball % perRow) * deviceSide, py = Math.floor(ball / perRow) * deviceSide;
-                // The cell's device pixels, which its picture is clipped to.
                 const left = device(col * side), upper = device(header + row * side);
-                const across = Math.min(deviceSide, device((col + 1) * side) - left);
-                const down = Math.min(deviceSide, device(header + (row + 1) * side) - upper);
+                const across = device((col + 1) * side) - left, down = device(header + (row + 1) * side) - upper;
                 for (let y = 0; y < down; ++y)
                     for (let x = 0; x < across; ++x) {
-                        const i = ((py + y) * drawn.width + px + x) * 4;
+                        const i = ((ball * boardHeight + upper - top + y) * drawn.width + left + x) * 4;
                         const j = ((upper + y) * shown.width + left + x) * 4;
-                        const want = framed && onFrame(x, y) ? [255, 0, 0] : pictures.data.slice(i, i + 3);
+                        const onFrame = inside(x, across) && inside(y, down) && (edge(x, across) || edge(y, down));
+                        const want = framed && onFrame ? [255, 0, 0] : boards.data.slice(i, i + 3);
                         for (let k = 0; k < 3; ++k)
                             if (want[k] !== window.data[j + k])
                                 ++differing;

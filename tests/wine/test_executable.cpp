@@ -88,6 +88,21 @@ protected:
         return {static_cast<const char*>(LockResource(loaded)), SizeofResource(Module, found)};
     }
 
+    // The names of the resources of the type, in the order the file holds them.
+    std::vector<std::wstring> Names(const wchar_t* type) const
+    {
+        std::vector<std::wstring> names;
+        EnumResourceNamesW(
+            Module, type,
+            [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+                auto& names = *reinterpret_cast<std::vector<std::wstring>*>(found);
+                names.push_back(IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<UINT_PTR>(name)) : name);
+                return TRUE;
+            },
+            reinterpret_cast<LONG_PTR>(&names));
+        return names;
+    }
+
     HMODULE Module = nullptr;
 };
 
@@ -112,16 +127,7 @@ TEST_F(GameResources, TheApplicationIconIsMAINICONAtTheSizesWindowsAsksFor)
 TEST_F(GameResources, MAINICONIsTheOnlyIconGroupSoTheFileShowsIt)
 {
     // The shell shows a file's first icon group.
-    std::vector<std::wstring> groups;
-    EnumResourceNamesW(
-        Module, RT_GROUP_ICON,
-        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-            auto& names = *reinterpret_cast<std::vector<std::wstring>*>(found);
-            names.push_back(IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<UINT_PTR>(name)) : name);
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&groups));
-    EXPECT_EQ(groups, std::vector<std::wstring>{L"MAINICON"});
+    EXPECT_EQ(Names(RT_GROUP_ICON), std::vector<std::wstring>{L"MAINICON"});
 }
 
 TEST_F(GameResources, TheManifestAsksForCommonControlsSixTheUsersRightsAndEachMonitorsDensity)
@@ -135,11 +141,14 @@ TEST_F(GameResources, TheManifestAsksForCommonControlsSixTheUsersRightsAndEachMo
     EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\""), std::string_view::npos);
 }
 
-TEST_F(GameResources, ThePicturesAreBitmapsUnderTheNamesTheGameAsksFor)
+// The board's pictures are drawn by the program where it shows them; it
+// carries only the pictures of its two icons, as bitmaps.
+TEST_F(GameResources, ThePicturesItCarriesAreTheIconsBitmapsUnderTheNamesTheGameAsksFor)
 {
-    for (const wchar_t* name :
-         {L"PICTURES", L"PICTURES_1_25X", L"PICTURES_1_5X", L"PICTURES_2X", L"PICTURES_3X", L"FORM1ICON", L"MAINICON"})
-        EXPECT_EQ(Bytes(name, RT_RCDATA).substr(0, 2), "BM") << std::string(name, name + wcslen(name));
+    const std::vector<std::wstring> names = Names(RT_RCDATA);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"FORM1ICON", L"MAINICON"}));
+    for (const std::wstring& name : names)
+        EXPECT_EQ(Bytes(name.c_str(), RT_RCDATA).substr(0, 2), "BM") << std::string(name.begin(), name.end());
 }
 
 } // namespace

@@ -1,17 +1,17 @@
-// Draws the board's six pictures and the game's icons.
+// Draws the game's icons, and the board's pictures for the tests that
+// compare what a window shows with them.
 //
 //   draw_pictures OUTDIR [--ratios RATIO...] [--icons SIDE...]
 //
-// writes OUTDIR/pictures.png (the six 30 x 30 pictures side by side: the
-// empty tile, then the blue, green, purple, red and yellow ball), the same
-// drawn for screens of each RATIO device pixels per pixel as
-// OUTDIR/pictures@RATIOx.png (60 x 60 each at 2), OUTDIR/form1-icon.png (the
-// window's icon) and OUTDIR/MAINICON.png (the application's), each also as
-// a 32-bit .bmp for the Windows build; the application's icon as
-// OUTDIR/kubro.ico at the sizes Windows asks for; and the application's icon
-// at each SIDE for the desktop's icon theme, as
-// OUTDIR/hicolor/SIDExSIDE/apps/kubro.png; and OUTDIR/apple-touch-icon.png,
-// the icon an iPhone's or iPad's home screen shows for the page.
+// writes OUTDIR/form1-icon.png (the window's icon) and OUTDIR/MAINICON.png
+// (the application's), each also as a 32-bit .bmp for the programs to carry;
+// the application's icon as OUTDIR/kubro.ico at the sizes Windows asks for;
+// the application's icon at each SIDE for the desktop's icon theme, as
+// OUTDIR/hicolor/SIDExSIDE/apps/kubro.png; OUTDIR/apple-touch-icon.png, the
+// icon an iPhone's or iPad's home screen shows for the page; and for each
+// RATIO, OUTDIR/board@RATIOx.png: the board as a window at that ratio shows
+// it, six times one under another, every cell showing the empty tile, then
+// the blue, green, purple, red and yellow ball.
 #include "BitmapFile.h"
 #include "IconFile.h"
 #include "resources/Pictures.h"
@@ -21,7 +21,10 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <vector>
 
 using namespace drawing;
@@ -33,6 +36,10 @@ namespace {
 constexpr int IcoSides[] = {16, 30, 32, 48, 256};
 // The side an iPhone's or iPad's home screen asks for at its finest.
 constexpr int TouchIconSide = 180;
+
+// The board: ten rows of ten cells of the design side, under the header.
+constexpr int BoardCells = 10;
+constexpr int HeaderHeight = 20;
 
 QImage ToQImage(const Image& image, QImage::Format format)
 {
@@ -49,17 +56,36 @@ QImage IconImage(Icon icon, int side)
     return ToQImage(DrawIcon(icon, side), QImage::Format_ARGB32);
 }
 
-// The six pictures side by side, each side x side.
-QImage Strip(int side)
+// What the board shows at the ratio with every cell showing one picture,
+// for each picture one under another: each cell covers the device pixels
+// its place covers, rounded as the game rounds them, and its picture is
+// drawn at that size, its grey lines as wide as one pixel there.
+QImage Boards(double ratio)
 {
-    QImage strip(side * PictureCount, side, QImage::Format_RGB32);
+    using vcl::platform::DevicePixel;
+    const auto device = [ratio](int x) { return DevicePixel(x, ratio); };
+    const int side = DesignSide, top = device(HeaderHeight);
+    const int width = device(BoardCells * side), height = device(HeaderHeight + BoardCells * side) - top;
+    const int line = std::max(1, device(1));
+    QImage boards(width, PictureCount * height, QImage::Format_RGB32);
     for (int i = 0; i < PictureCount; ++i) {
-        const Image picture = DrawPicture(static_cast<Picture>(i), side, side, LineAtSide(side));
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                strip.setPixel(i * side + x, y, picture.At(x, y));
+        // A board's cells come in a few sizes only.
+        std::map<std::pair<int, int>, Image> drawn;
+        for (int row = 0; row < BoardCells; ++row)
+            for (int col = 0; col < BoardCells; ++col) {
+                const int left = device(col * side), upper = device(HeaderHeight + row * side);
+                const std::pair size{device((col + 1) * side) - left, device(HeaderHeight + (row + 1) * side) - upper};
+                auto found = drawn.find(size);
+                if (found == drawn.end())
+                    found =
+                        drawn.emplace(size, DrawPicture(static_cast<Picture>(i), size.first, size.second, line)).first;
+                const Image& cell = found->second;
+                for (int y = 0; y < cell.height; ++y)
+                    for (int x = 0; x < cell.width; ++x)
+                        boards.setPixel(left + x, i * height + upper - top + y, cell.At(x, y));
+            }
     }
-    return strip;
+    return boards;
 }
 
 bool WriteIco(const QString& path)
@@ -96,7 +122,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTDIR [--ratios RATIO...] [--icons SIDE...]\n", argv[0]);
         return 2;
     }
-    std::vector<QString> ratios;
+    std::vector<double> ratios;
     std::vector<int> themeSides;
     enum { None, Ratios, Icons } list = None;
     for (int i = 2; i < argc; ++i) {
@@ -112,7 +138,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s: not a pixel ratio from 1 to 8: %s\n", argv[0], argv[i]);
                 return 2;
             }
-            ratios.push_back(word);
+            ratios.push_back(ratio);
         } else if (list == Icons) {
             const int side = word.toInt(&number);
             if (!number || side < 1 || side > 1024) {
@@ -127,14 +153,11 @@ int main(int argc, char** argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QImage touchIcon = ToQImage(DrawTouchIcon(TouchIconSide), QImage::Format_RGB32);
-    bool ok = Save(Strip(DesignSide), out, "pictures") && Save(IconImage(Icon::Window, DesignSide), out, "form1-icon")
+    bool ok = Save(IconImage(Icon::Window, DesignSide), out, "form1-icon")
               && Save(IconImage(Icon::Application, DesignSide), out, "MAINICON") && WriteIco(out.filePath("kubro.ico"))
               && touchIcon.save(out.filePath("apple-touch-icon.png"));
-    // A cell of 30 pixels covers its pixels' device pixels, rounded as the
-    // game rounds them: 38 at 1.25, 45 at 1.5.
-    for (const QString& ratio : ratios)
-        ok =
-            ok && Save(Strip(vcl::platform::DevicePixel(DesignSide, ratio.toDouble())), out, "pictures@" + ratio + "x");
+    for (const double ratio : ratios)
+        ok = ok && Boards(ratio).save(out.filePath("board@" + QString::number(ratio) + "x.png"));
     for (int side : themeSides)
         ok = ok && WriteThemeIcon(out, side);
     if (!ok) {

@@ -91,22 +91,29 @@ std::unique_ptr<Platform> StartForTests(int& argc, char** argv)
         unsetenv("QT_SCREEN_SCALE_FACTORS");
     } else {
         // Screens side by side: the primary one, where windows open, at one
-        // device pixel per pixel, and others at 200 % and 150 % for the
-        // tests of a window moved to another ratio. The platform adds them
-        // in the order of their names, and the first added is the primary
-        // one. Each ratio is the toolkit's scale factor for that screen, as
-        // a desktop sets it: the offscreen platform's own ratio of a screen
-        // ("dpr") reached its windows in Qt 6.4, but in 6.8 only the screen
-        // has it and its windows stay at 1.
+        // device pixel per pixel, and others at the ratios the tests of a
+        // window moved to another ratio take it to, each large enough for
+        // the window at its ratio. The platform adds them in the order of
+        // their names, and the first added is the primary one. Each ratio is
+        // the toolkit's scale factor for that screen, as a desktop sets it:
+        // the offscreen platform's own ratio of a screen ("dpr") reached its
+        // windows in Qt 6.4, but in 6.8 only the screen has it and its
+        // windows stay at 1.
         if (!screens.open())
             throw std::runtime_error("cannot write the offscreen platform's screens");
         screens.write(R"({"screens": [
             {"name": "1, at 100 %", "x": 0, "y": 0, "width": 1024, "height": 768},
             {"name": "2, at 200 %", "x": 1024, "y": 0, "width": 1024, "height": 768},
-            {"name": "3, at 150 %", "x": 2048, "y": 0, "width": 1024, "height": 768}]})");
+            {"name": "3, at 150 %", "x": 2048, "y": 0, "width": 1024, "height": 768},
+            {"name": "4, at 125 %", "x": 3072, "y": 0, "width": 1024, "height": 768},
+            {"name": "5, at 175 %", "x": 4096, "y": 0, "width": 1024, "height": 768},
+            {"name": "6, at 250 %", "x": 5120, "y": 0, "width": 2048, "height": 1536},
+            {"name": "7, at 300 %", "x": 7168, "y": 0, "width": 2048, "height": 1536}]})");
         screens.close();
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName().toStdString()).c_str(), 1);
-        setenv("QT_SCREEN_SCALE_FACTORS", "1, at 100 %=1;2, at 200 %=2;3, at 150 %=1.5", 1);
+        const char* const factors = "1, at 100 %=1;2, at 200 %=2;3, at 150 %=1.5;4, at 125 %=1.25;5, at 175 %=1.75;"
+                                    "6, at 250 %=2.5;7, at 300 %=3";
+        setenv("QT_SCREEN_SCALE_FACTORS", factors, 1);
     }
     setenv("QT_ENABLE_HIGHDPI_SCALING", "1", 1);
     setenv("QT_FONT_DPI", "96", 1);

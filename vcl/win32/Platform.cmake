@@ -8,9 +8,8 @@ enable_language(RC)
 # no symbols when built for shipping.
 add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release,MinSizeRel>:-s>)
 # Sections laid out in the file as in memory, a page each: the loader then
-# maps the file and reads only the pages that are used (the pictures of one
-# density, not of all five), where otherwise it copies the whole file into
-# memory of the process's own.
+# maps the file and reads only the pages that are used, where otherwise it
+# copies the whole file into memory of the process's own.
 add_link_options(-Wl,--file-alignment,4096,--section-alignment,4096)
 add_link_options(-Wl,--no-insert-timestamp)
 

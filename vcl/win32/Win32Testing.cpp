@@ -297,12 +297,15 @@ void RequestClose(Window& window)
 void MoveToScreenOfRatio(Window& window, double ratio)
 {
     // What Windows sends a window aware of each monitor's density as it
-    // crosses onto one of another, with where it suggests the window goes.
-    // Wine shows every monitor at the system's density and never sends it.
+    // crosses onto one of another, with where it suggests the window goes:
+    // here the desktop's top left, where the window has room at every ratio
+    // the tests take it to. Wine shows every monitor at the system's
+    // density and never sends it.
     const HWND handle = Native(window).Handle();
     const auto dpi = static_cast<WORD>(std::lround(ratio * win32::LayerDpi));
     RECT suggested{};
     GetWindowRect(handle, &suggested);
+    OffsetRect(&suggested, -suggested.left, -suggested.top);
     SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     HandleWaiting();
     if (window.PixelRatio() != dpi / static_cast<double>(win32::LayerDpi))

@@ -24,18 +24,20 @@ null::NullWindow& Native(Window& window)
     return dynamic_cast<null::NullWindow&>(window);
 }
 
+using Kind = QueuedInput::Kind;
+
 // Input at a point of the window, then what it brings handled, as the
 // program's loop would.
-void Deliver(Window& window, null::Input::Kind kind, int x, int y)
+void Deliver(Window& window, Kind kind, int x, int y)
 {
-    Null().Queue({kind, &Native(window), x, y});
+    Null().Queue({kind, Native(window).Id(), x, y});
     Null().HandleWaitingMessages();
 }
 
 // The mouse gets to the point first.
-void Mouse(Window& window, null::Input::Kind kind, int x, int y)
+void Mouse(Window& window, Kind kind, int x, int y)
 {
-    Deliver(window, null::Input::Kind::Move, x, y);
+    Deliver(window, Kind::Move, x, y);
     Deliver(window, kind, x, y);
 }
 
@@ -72,31 +74,31 @@ void MoveToScreenOfRatio(Window& window, double ratio)
 
 void Press(Window& window, int x, int y)
 {
-    Mouse(window, null::Input::Kind::Press, x, y);
+    Mouse(window, Kind::Press, x, y);
 }
 
 void Release(Window& window, int x, int y)
 {
-    Mouse(window, null::Input::Kind::Release, x, y);
+    Mouse(window, Kind::Release, x, y);
 }
 
 void DoubleClick(Window& window, int x, int y)
 {
-    Mouse(window, null::Input::Kind::Press, x, y);
-    Mouse(window, null::Input::Kind::Release, x, y);
-    Mouse(window, null::Input::Kind::DoubleClick, x, y);
-    Mouse(window, null::Input::Kind::Release, x, y);
+    Mouse(window, Kind::Press, x, y);
+    Mouse(window, Kind::Release, x, y);
+    Mouse(window, Kind::DoubleClick, x, y);
+    Mouse(window, Kind::Release, x, y);
 }
 
 void QueueClick(Window& window, int x, int y)
 {
-    for (const auto kind : {null::Input::Kind::Move, null::Input::Kind::Press, null::Input::Kind::Release})
-        Null().Queue({kind, &Native(window), x, y});
+    for (const auto kind : {Kind::Move, Kind::Press, Kind::Release})
+        Null().Queue({kind, Native(window).Id(), x, y});
 }
 
 void RequestClose(Window& window)
 {
-    Deliver(window, null::Input::Kind::Close, 0, 0);
+    Deliver(window, Kind::Close, 0, 0);
 }
 
 Pixels Grab(Window& window, const Area& area)
@@ -109,7 +111,7 @@ Pixels Grab(Window& window, const Area& area)
                             .Intersection({0, 0, native.DeviceWidth(), native.DeviceHeight()});
     if (device.Empty())
         return {};
-    native.Paint(area.Intersection({0, 0, native.ClientWidth(), native.ClientHeight()}));
+    native.PaintNow(area);
     Pixels pixels{device.right - device.left, device.bottom - device.top, {}};
     for (int y = device.top; y < device.bottom; ++y) {
         const auto line = native.DevicePixels().begin() + static_cast<std::ptrdiff_t>(y) * native.DeviceWidth();
@@ -120,7 +122,7 @@ Pixels Grab(Window& window, const Area& area)
 
 Text HintShown(Window& window, int x, int y)
 {
-    Deliver(window, null::Input::Kind::Move, x, y);
+    Deliver(window, Kind::Move, x, y);
     return HintComing(window);
 }
 
@@ -132,7 +134,7 @@ Text HintComing(Window& window)
 
 Pointer PointerShown(Window& window, int x, int y)
 {
-    Deliver(window, null::Input::Kind::Move, x, y);
+    Deliver(window, Kind::Move, x, y);
     return Native(window).PointerShape();
 }
 

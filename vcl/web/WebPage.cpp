@@ -54,6 +54,8 @@ EM_ASYNC_JS(void, vcl_give_way, (), { await Vcl.giveWay(); });
 
 EM_JS(void, vcl_wake, (), { Vcl.push({kind: Vcl.Kind.Wake, window: 0, x: 0, y: 0}); });
 
+EM_JS(void, vcl_drop_input, (), { Vcl.dropInput(); });
+
 EM_JS(double, vcl_ratio, (), { return Vcl.ratio; });
 
 EM_JS(double, vcl_follow_ratio, (), { return Vcl.followRatio(); });
@@ -193,6 +195,11 @@ void GiveWayIfLong()
 void Wake()
 {
     vcl_wake();
+}
+
+void DropInput()
+{
+    vcl_drop_input();
 }
 
 void Pause(unsigned milliseconds)

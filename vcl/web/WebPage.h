@@ -23,6 +23,9 @@ void Start();
 void WaitForEvent();
 // Queues a wake.
 void Wake();
+// Forgets the input queued for the windows; wakes and changes of the ratio
+// stay.
+void DropInput();
 // Hands the thread to the browser for that long.
 void Pause(unsigned milliseconds);
 // Hands the thread to the browser for a moment when the program has kept it

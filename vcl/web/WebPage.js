@@ -44,6 +44,14 @@ var Vcl = {
         }
     },
 
+    // Forgets the input queued for the windows; wakes and changes of the
+    // ratio stay.
+    dropInput: function() {
+        Vcl.queue = Vcl.queue.filter(function(event) {
+            return event.kind === Vcl.Kind.Wake || event.kind === Vcl.Kind.Ratio;
+        });
+    },
+
     // Resolves once something is queued. The first time, the page hears
     // that the program, its windows shown, waits for input.
     waited: false,
@@ -277,10 +285,6 @@ var Vcl = {
     // A modal box with one OK button; resolves once it is closed by OK,
     // Enter, Space or Escape. The page behind takes no input meanwhile.
     showBox: function(text, caption, icon) {
-        // Input the windows had not taken yet goes, as a disabled window's does.
-        Vcl.queue = Vcl.queue.filter(function(event) {
-            return event.kind === Vcl.Kind.Wake || event.kind === Vcl.Kind.Ratio;
-        });
         var box = document.createElement('dialog');
         box.className = 'box';
         box.setAttribute('aria-labelledby', 'box-caption');

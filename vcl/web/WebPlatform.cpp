@@ -1,5 +1,5 @@
-// The web backend's platform: the message loop over the page's queue, with
-// repaints once no input waits, as a desktop's paint messages come; the box,
+// The web backend's platform: the page's queue, which its listeners fill and
+// the shared loop takes from, with the changes of the page's ratio; the box,
 // text metrics, the pictures and the program's name.
 #include "WebPlatform.h"
 
@@ -9,94 +9,52 @@
 #include "WebPictures.h"
 #include "WebWindow.h"
 
-#include <algorithm>
-
 namespace vcl::web {
 
-WebPlatform::WebPlatform(const char* program)
+WebPlatform::WebPlatform(const char* program) : QueuedPlatform(program)
 {
     page::Start();
     FRatio = page::DevicePixelRatio();
-    // The script's name without its folder and extension.
-    std::string name = program;
-    name = name.substr(name.find_last_of('/') + 1);
-    if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
-        name.resize(dot);
-    FProgram.assign(name.begin(), name.end());
 }
 
 std::unique_ptr<platform::Window> WebPlatform::OpenWindow(const platform::WindowStyle& style,
                                                           platform::WindowListener& listener)
 {
-    return std::make_unique<WebWindow>(*this, ++FLastWindow, style, listener);
+    return std::make_unique<WebWindow>(*this, style, listener);
 }
 
-void WebPlatform::Opened(WebWindow& window)
+std::optional<platform::QueuedInput> WebPlatform::TakeQueued()
 {
-    FWindows.push_back(&window);
-}
-
-void WebPlatform::Closed(WebWindow& window)
-{
-    std::erase(FWindows, &window);
-}
-
-bool WebPlatform::HandleQueued()
-{
+    using Kind = platform::QueuedInput::Kind;
     const page::Event event = page::Take();
-    if (event.kind == page::EventKind::None)
-        return false;
-    if (event.kind == page::EventKind::Ratio) {
-        FollowRatio();
-        return true;
-    }
-    const auto found = std::find_if(FWindows.begin(), FWindows.end(),
-                                    [&event](const WebWindow* window) { return window->Id() == event.window; });
-    if (found == FWindows.end())
-        return true;
-    WebWindow& window = **found;
+    const auto input = [&event](Kind kind) { return platform::QueuedInput{kind, event.window, event.x, event.y}; };
     switch (event.kind) {
-    case page::EventKind::Press: window.Pressed(event.x, event.y); break;
-    case page::EventKind::Release: window.Released(event.x, event.y); break;
-    case page::EventKind::DoubleClick: window.DoubleClicked(event.x, event.y); break;
-    case page::EventKind::Move: window.Moved(event.x, event.y); break;
-    case page::EventKind::Wake:
-    case page::EventKind::Ratio:
-    case page::EventKind::None: break;
+    case page::EventKind::None: return std::nullopt;
+    case page::EventKind::Ratio: FollowRatio(); return platform::QueuedInput{};
+    case page::EventKind::Wake: return platform::QueuedInput{};
+    case page::EventKind::Press: return input(Kind::Press);
+    case page::EventKind::Release: return input(Kind::Release);
+    case page::EventKind::DoubleClick: return input(Kind::DoubleClick);
+    case page::EventKind::Move: return input(Kind::Move);
     }
-    return true;
+    return platform::QueuedInput{};
 }
 
 void WebPlatform::FollowRatio()
 {
     FRatio = page::FollowRatio();
-    for (WebWindow* window : FWindows)
-        window->RatioChanged();
+    for (platform::QueuedWindow* window : Windows())
+        static_cast<WebWindow*>(window)->FollowPageRatio();
 }
 
-bool WebPlatform::PaintOne()
+void WebPlatform::WaitForMessage()
 {
-    // A window may go while another paints: look again after each.
-    for (std::size_t i = 0; i < FWindows.size(); ++i)
-        if (FWindows[i]->PaintInvalid())
-            return true;
-    return false;
-}
-
-void WebPlatform::HandleNextMessage()
-{
-    if (HandleQueued() || PaintOne())
-        return;
     page::WaitForEvent();
-    HandleQueued();
 }
 
-void WebPlatform::HandleWaitingMessages()
+void WebPlatform::DropQueuedInput()
 {
-    while (HandleQueued()) {
-    }
-    while (PaintOne()) {
-    }
+    page::DropInput();
 }
 
 void WebPlatform::WakeUp()
@@ -111,12 +69,8 @@ void WebPlatform::Pause(unsigned milliseconds)
     page::Pause(milliseconds);
 }
 
-void WebPlatform::ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon)
+void WebPlatform::RunBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon)
 {
-    // What the windows have to show is painted before the box opens, as a
-    // desktop's box loop paints the windows behind it.
-    while (PaintOne()) {
-    }
     page::ShowBox(Utf8(text), Utf8(caption), IconName(icon));
 }
 
@@ -133,11 +87,6 @@ platform::Pixels WebPlatform::ReadPicture(const platform::Text& name)
 void WebPlatform::SetApplicationIcon(const platform::Text&)
 {
     // A page's icons are its favicon and its manifest's, named by the page.
-}
-
-platform::Text WebPlatform::ProgramName() const
-{
-    return FProgram;
 }
 
 } // namespace vcl::web

@@ -3,47 +3,37 @@
 // pictures built into the program.
 #pragma once
 
-#include "vcl/Platform.h"
-
-#include <vector>
+#include "vcl/shared/QueuedPlatform.h"
 
 namespace vcl::web {
 
-class WebWindow;
-
-class WebPlatform : public platform::Platform {
+class WebPlatform : public platform::QueuedPlatform {
 public:
     explicit WebPlatform(const char* program);
 
+    // The page's device pixels per pixel, as last followed.
+    double Ratio() const { return FRatio; }
+
     std::unique_ptr<platform::Window> OpenWindow(const platform::WindowStyle& style,
                                                  platform::WindowListener& listener) override;
-    void HandleNextMessage() override;
-    void HandleWaitingMessages() override;
     void WakeUp() override;
     void Pause(unsigned milliseconds) override;
-    void ShowBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon) override;
     platform::TextSize MeasureText(const platform::Text& text, const platform::FontSpec& font) override;
     platform::Pixels ReadPicture(const platform::Text& name) override;
     void SetApplicationIcon(const platform::Text& name) override;
-    platform::Text ProgramName() const override;
-
-    // The page's device pixels per pixel, as last followed.
-    double Ratio() const { return FRatio; }
-    void Opened(WebWindow& window);
-    void Closed(WebWindow& window);
 
 private:
-    // Handles the oldest queued input; false when none is queued.
-    bool HandleQueued();
+    // The page's queue, where a change of its ratio comes too: that one is
+    // followed here.
+    std::optional<platform::QueuedInput> TakeQueued() override;
+    void WaitForMessage() override;
+    void DropQueuedInput() override;
+    void RunBox(const platform::Text& text, const platform::Text& caption, platform::BoxIcon icon) override;
+
     // Takes the page's new ratio and tells every window.
     void FollowRatio();
-    // Repaints what a window has invalidated; false when nothing was.
-    bool PaintOne();
 
-    platform::Text FProgram;
     double FRatio = 1;
-    int FLastWindow = 0;
-    std::vector<WebWindow*> FWindows;
 };
 
 } // namespace vcl::web

@@ -13,8 +13,8 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # In addition, to build and run the tests and the benchmarks, the package's
 # checks among them (weston and XWayland make the end-to-end tests' Wayland
 # desktop; ccache keeps the compiled objects between runs; clang-format
-# checks the sources' layout):
-TEST_PACKAGES=(ccache clang-format libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev libxcomposite-dev xvfb openbox weston xwayland
+# checks the sources' layout; patch applies the seam's mutants):
+TEST_PACKAGES=(ccache clang-format patch libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev libxcomposite-dev xvfb openbox weston xwayland
     "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream)
 # In addition, to build the game and its tests for Windows:
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest)

@@ -68,29 +68,14 @@ if(KUBRO_E2E_TESTS)
         ENVIRONMENT "KUBRO_E2E_WINDOWS_PROGRAMS=${release}/kubro-${PROJECT_VERSION}-windows-x86_64;WINEPREFIX=${session}/prefix;${wine_environment}")
 endif()
 
-# The seam's mutants of the Win32 backend (tests/seam/mutants/win32-*.patch),
-# each built into a seam_tests of its own from a copy of the sources, in
-# mutants/ beside the rest (tests/seam/build-mutants), then run under Wine
-# for the test its first line names, which must fail
-# (tests/seam/catch-mutant). They run after every other test of the
+# The seam's mutants of the Win32 backend (tests/seam/Mutants.cmake), run
+# under Wine in the run's prefix on its screen, after every other test of the
 # session: a backend broken on purpose may leave its input where the others
 # should not find it.
-file(GLOB win32_mutants CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/seam/mutants/win32-*.patch)
 get_directory_property(before_mutants TESTS)
 list(FILTER before_mutants EXCLUDE REGEX "^wine_session_")
-set(mutants ${PROJECT_BINARY_DIR}/mutants)
-set(mutants_settings -DKUBRO_DRAW_PICTURES=${KUBRO_DRAW_PICTURES} -DKUBRO_X_SESSION= -DKUBRO_BENCHMARKS=OFF)
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-    list(APPEND mutants_settings -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
-endif()
-add_test(NAME win32_mutants_built
-    COMMAND nice -n 19 ${PROJECT_SOURCE_DIR}/tests/seam/build-mutants win32 ${mutants} ${mutants_settings})
-set_tests_properties(win32_mutants_built PROPERTIES FIXTURES_SETUP win32_mutants LABELS wine TIMEOUT 900)
-foreach(mutant IN LISTS win32_mutants)
-    get_filename_component(name ${mutant} NAME_WE)
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/seam/catch-mutant ${mutant} ${here}/run-under-wine
-        ${session} ${mutants}/${name}/seam_tests.exe)
-    set_tests_properties(${name} PROPERTIES
-        LABELS wine FIXTURES_REQUIRED "wine;win32_mutants" RESOURCE_LOCK wine_screen DEPENDS "${before_mutants}"
-        TIMEOUT 120)
-endforeach()
+kubro_seam_mutant_tests(PLATFORM win32 LABEL wine
+    SETTINGS -DKUBRO_DRAW_PICTURES=${KUBRO_DRAW_PICTURES} -DKUBRO_X_SESSION=
+    RUN ${here}/run-under-wine ${session} <MUTANT>/seam_tests.exe
+    FIXTURES wine
+    PROPERTIES RESOURCE_LOCK wine_screen DEPENDS "${before_mutants}" TIMEOUT 120)

@@ -59,26 +59,12 @@ endmacro()
 
 # The page played in the browser by tests/web (Playwright) is run by
 # tools/run-tests beside ctest. Here the seam's mutants of the page's backend
-# (tests/seam/mutants/web-*.patch): each built into a seam_tests of its own
-# from a copy of the sources, in mutants/ beside the rest
-# (tests/seam/build-mutants), then run in a page of Chromium for the test its
-# first line names, which must fail (tests/seam/catch-mutant).
+# (tests/seam/Mutants.cmake), each run in a page of Chromium.
 macro(kubro_platform_tests)
-    file(GLOB web_mutants CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/seam/mutants/web-*.patch)
-    set(mutants ${PROJECT_BINARY_DIR}/mutants)
-    set(mutants_settings -DKUBRO_DRAW_PICTURES=${KUBRO_DRAW_PICTURES} -DKUBRO_BENCHMARKS=OFF)
-    if(CMAKE_CXX_COMPILER_LAUNCHER)
-        list(APPEND mutants_settings -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER})
-    endif()
-    add_test(NAME web_mutants_built
-        COMMAND nice -n 19 ${PROJECT_SOURCE_DIR}/tests/seam/build-mutants web ${mutants} ${mutants_settings})
-    set_tests_properties(web_mutants_built PROPERTIES FIXTURES_SETUP web_mutants LABELS web TIMEOUT 900)
-    foreach(mutant IN LISTS web_mutants)
-        get_filename_component(name ${mutant} NAME_WE)
-        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/seam/catch-mutant ${mutant} ${KUBRO_NODE}
-            ${KUBRO_WEB_TESTS_DIR}/gtest.mjs ${mutants}/${name} --engine=chromium --program=seam_tests)
-        set_tests_properties(${name} PROPERTIES LABELS web FIXTURES_REQUIRED web_mutants TIMEOUT 300)
-    endforeach()
+    kubro_seam_mutant_tests(PLATFORM web LABEL web
+        SETTINGS -DKUBRO_DRAW_PICTURES=${KUBRO_DRAW_PICTURES}
+        RUN ${KUBRO_NODE} ${KUBRO_WEB_TESTS_DIR}/gtest.mjs <MUTANT> --engine=chromium --program=seam_tests
+        PROPERTIES TIMEOUT 300)
 endmacro()
 
 # The empty canvas page the game's first paint is measured against.

@@ -17,26 +17,57 @@ export const chromiumLaunch = {
         '--disable-sync'],
 };
 
+// A Chromium browser whose screen has that device pixel ratio, as a screen
+// set to that scale (or the browser's zoom) gives one: the page is laid out
+// in its device pixels. (Playwright's own deviceScaleFactor, over a browser
+// of ratio 1, scales the page's picture after laying it out in fractions of
+// a CSS pixel, which puts no element on a device pixel at most ratios but
+// whole ones; a context at the ratio is asked for on top, which then scales
+// nothing.)
+export const chromiumAt = (ratio) => ({...chromiumLaunch,
+    args: [...chromiumLaunch.args, `--force-device-scale-factor=${ratio}`]});
+
 // What an engine cannot do here, and so which tests or parts of them it
-// skips: Chromium's DevTools alone emulate a touch screen and zoom a page by
-// its protocol; WebDriver classic can neither change the device pixel ratio
-// of a page of WebKit's (its browser starts at one, webkit.mjs) nor stop a
-// request.
+// skips: Chromium's DevTools alone zoom a page by its protocol; WebDriver
+// classic can neither change the device pixel ratio of a page of WebKit's
+// (its browser starts at one, webkit.mjs) nor stop a request; GTK scales
+// WebKit's windows by whole numbers alone; and a WebKit window on Xvfb has no
+// touch screen.
 export const cannot = {
     chromium: {},
-    firefox: {touch: 'Firefox here has no touch screen to emulate', zoom: 'only Chromium\'s DevTools zoom a page'},
+    firefox: {zoom: 'only Chromium\'s DevTools zoom a page'},
     webkit: {touch: 'WebKit here has no touch screen to emulate', zoom: 'only Chromium\'s DevTools zoom a page',
-        ratio: 'WebKit\'s WebDriver changes no page\'s device pixel ratio', route: 'WebKit\'s WebDriver stops no request'},
+        ratio: 'WebKit\'s WebDriver changes no page\'s device pixel ratio', route: 'WebKit\'s WebDriver stops no request',
+        fraction: 'GTK draws WebKit\'s windows at whole device pixel ratios alone'},
 };
 
+// Chromium browsers by the ratio of their screen, each started the first
+// time it is asked for.
+export function chromiumScreens() {
+    const browsers = new Map();
+    return {
+        at(ratio) {
+            if (!browsers.has(ratio))
+                browsers.set(ratio, chromium.launch(ratio === 1 ? chromiumLaunch : chromiumAt(ratio)));
+            return browsers.get(ratio);
+        },
+        async close() {
+            for (const browser of browsers.values())
+                await (await browser.catch(() => null))?.close();
+        },
+    };
+}
+
+// A context at a ratio is a context of the browser at that ratio.
 async function launchChromium() {
-    const browser = await chromium.launch(chromiumLaunch);
+    const screens = chromiumScreens();
+    await screens.at(1);
     return {
         engine: 'Chromium',
-        async newContext(options) {
-            return browser.newContext(options);
+        async newContext(options = {}) {
+            return (await screens.at(options.deviceScaleFactor || 1)).newContext(options);
         },
-        close: () => browser.close(),
+        close: () => screens.close(),
     };
 }
 

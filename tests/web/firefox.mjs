@@ -24,6 +24,7 @@ class FirefoxPage extends EnginePage {
         };
         // Playwright's names of keys where they differ from puppeteer's.
         this.keyboard = {press: (key) => page.keyboard.press(key === 'Space' ? ' ' : key)};
+        this.touchscreen = {tap: (x, y) => page.touchscreen.tap(x, y)};
     }
 
     async start() {
@@ -114,18 +115,41 @@ class FirefoxContext {
     }
 }
 
-export async function launchFirefox() {
-    const browser = await puppeteer.launch({
+// Firefox has no touch screen to emulate over BiDi, but its preferences
+// make one: a primary pointer that is coarse and cannot hover (a finger, as
+// CSS's pointer and hover media features see it), and touch events, which
+// puppeteer's taps then bring, with the mouse's events a browser sends
+// after a tap. A browser of such preferences is started the first time a
+// context with a touch screen is asked for.
+const Coarse = 1;
+const touchScreen = {'ui.primaryPointerCapabilities': Coarse, 'ui.allPointerCapabilities': Coarse,
+    'dom.w3c_touch_events.enabled': 1};
+
+function launchOne(preferences) {
+    return puppeteer.launch({
         browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
         // Nothing fetched from elsewhere: no updates, no telemetry, no
         // suggestions (it reaches for nothing but loopback anyway).
         extraPrefsFirefox: {'app.update.enabled': false, 'datareporting.policy.dataSubmissionEnabled': false,
-            'browser.shell.checkDefaultBrowser': false},
+            'browser.shell.checkDefaultBrowser': false, ...preferences},
     });
+}
+
+export async function launchFirefox() {
+    const browser = await launchOne({});
+    let touching = null;
     return {
         engine: 'Firefox',
         // A context of its own: its storage and service workers its own.
-        newContext: async (options) => new FirefoxContext(await browser.createBrowserContext(), options),
-        close: () => browser.close(),
+        async newContext(options) {
+            if (options.hasTouch)
+                touching ??= launchOne(touchScreen);
+            const owner = options.hasTouch ? await touching : browser;
+            return new FirefoxContext(await owner.createBrowserContext(), options);
+        },
+        async close() {
+            await (await touching?.catch(() => null))?.close();
+            await browser.close();
+        },
     };
 }

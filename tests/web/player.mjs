@@ -11,7 +11,7 @@ import {fileURLToPath} from 'node:url';
 
 import {test as playwrightTest, expect} from '@playwright/test';
 
-import {cannot, engines, launch} from './engines.mjs';
+import {cannot, chromiumScreens, engines, launch} from './engines.mjs';
 
 export const engine = process.env.KUBRO_ENGINE || 'chromium';
 if (!engines.includes(engine))
@@ -344,11 +344,34 @@ export async function readBox(page) {
     }));
 }
 
-// In Firefox and WebKit the tests' browser, contexts and pages are the
+// In Chromium the tests' browser, contexts and pages are Playwright's own,
+// but for a context at a ratio other than 1, which is a browser's whose
+// screen has that ratio (engines.mjs). In Firefox and WebKit they are the
 // engine's, offering what the tests use of Playwright's; a test that asks for
-// what the engine cannot do (a touch screen) is skipped, and a failed one keeps a picture of the page as Playwright keeps
+// what the engine cannot do (a touch screen, a ratio of a fraction) is
+// skipped, and a failed one keeps a picture of the page as Playwright keeps
 // one in Chromium.
-const base = engine === 'chromium' ? playwrightTest : playwrightTest.extend({
+const base = engine === 'chromium' ? playwrightTest.extend({
+    screens: [async ({}, use) => {
+        const screens = chromiumScreens();
+        try {
+            await use(screens);
+        } finally {
+            await screens.close();
+        }
+    }, {scope: 'worker'}],
+    context: async ({context, screens, viewport, deviceScaleFactor, hasTouch, isMobile, baseURL}, use) => {
+        if (!deviceScaleFactor || deviceScaleFactor === 1)
+            return use(context);
+        const atRatio = await (await screens.at(deviceScaleFactor))
+            .newContext({viewport, deviceScaleFactor, hasTouch, isMobile, baseURL});
+        try {
+            await use(atRatio);
+        } finally {
+            await atRatio.close();
+        }
+    },
+}) : playwrightTest.extend({
     browser: [async ({}, use) => {
         const browser = await launch(engine);
         try {
@@ -359,7 +382,8 @@ const base = engine === 'chromium' ? playwrightTest : playwrightTest.extend({
     }, {scope: 'worker'}],
     context: async ({browser, viewport, deviceScaleFactor, hasTouch, baseURL}, use, testInfo) => {
         testInfo.skip(Boolean(hasTouch && cannotHere.touch), cannotHere.touch);
-        const context = await browser.newContext({viewport, deviceScaleFactor, baseURL});
+        testInfo.skip(!Number.isInteger(deviceScaleFactor ?? 1) && Boolean(cannotHere.fraction), cannotHere.fraction);
+        const context = await browser.newContext({viewport, deviceScaleFactor, hasTouch, baseURL});
         try {
             await use(context);
             if (testInfo.status !== testInfo.expectedStatus && context.opened.length)

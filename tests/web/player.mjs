@@ -46,10 +46,15 @@ export function readWindow() {
     const ratio = shown.width / (10 * side);
     const data = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
     const device = (x) => Math.floor(x * ratio + 0.5);
-    const at = (x, y) => {
-        const i = (device(y) * shown.width + device(x)) * 4;
+    const atDevice = (x, y) => {
+        const i = (y * shown.width + x) * 4;
         return [data[i], data[i + 1], data[i + 2]];
     };
+    const at = (x, y) => atDevice(device(x), device(y));
+    // The selection frame lies a pixel in from its cell's edge and is a
+    // pixel wide, as the device pixels of one pixel fall: it is looked for
+    // in the middle of its width.
+    const inset = device(1), pen = Math.max(1, inset);
     const board = [], frames = [];
     for (let row = 0; row < 10; ++row) {
         const cells = [];
@@ -64,8 +69,7 @@ export function readWindow() {
                 }
             });
             cells.push(best);
-            // The frame runs along column 1 of the cell.
-            const f = at(col * side + 1, top + row * side + 14);
+            const f = atDevice(device(col * side) + inset + (pen >> 1), device(top + row * side + 14));
             if (f.every((level, i) => level === facts.frame[i]))
                 frames.push([row, col]);
         }

@@ -1,7 +1,8 @@
 // The page played from the player's side: what it shows at first, the frame,
 // the walk and the deal, the boxes, double-clicks and clicks during a walk,
-// a whole game to its loss, the exception box, 200 %, a zoom change, phones
-// and tablets, the accessibility checks and the page's policy. (The page
+// a whole game to its loss, the exception box, 200 %, a zoom change, the
+// screen's pixels at each ratio, phones and tablets, the accessibility
+// checks and the page's policy. (The page
 // offline and across versions: versions.test.mjs.)
 import {expect} from '@playwright/test';
 
@@ -10,6 +11,7 @@ import {
     countBalls, differingFromDrawn, engine, faceStatus, longMove, look, moves, openGame, play, pointOf, readBox, select,
     startWatching, stopWatching, test,
 } from './player.mjs';
+import {devicePixel, differing, gridOf, shownAndDrawn} from './shown.mjs';
 
 const Navy = '0,0,128', Maroon = '128,0,0', MoneyGreen = '192,220,192';
 const AboutText = 'Игра Кубро\nСделали разработчики Кубро, 2026';
@@ -341,43 +343,82 @@ test.describe('zoomed', () => {
     });
 });
 
+// What the screen shows of the window is the program's own drawing, device
+// pixel for device pixel: the canvas holds as many device pixels as it
+// covers, from a device pixel's edge, so that the browser scales nothing
+// (no blend of two pixels, no line of two widths); and the program draws
+// its board for those device pixels, each empty cell its tile and grid
+// alone. Returns what was seen.
+async function expectCrisp(page, board) {
+    const seen = await shownAndDrawn(page);
+    expect([seen.place.width, seen.place.height].map(Math.round)).toEqual([seen.drawn.width, seen.drawn.height]);
+    expect(differing(seen.shown, seen.drawn), `the screen's pixels against the canvas's, placed at
+${JSON.stringify(seen.place)}`).toBe(0);
+    const grid = gridOf(seen.drawn, board);
+    expect(grid.straight, `grid lines across ${grid.across}, down ${grid.down}`).toBe(true);
+    expect(grid.widths, 'the grid lines\' widths').toHaveLength(1);
+    expect(grid.impure, 'pixels of empty cells neither tile nor grid').toBe(0);
+    return seen;
+}
+
+// The page on a screen of each ratio, or zoomed to it, in a viewport whose
+// middle lies between two pixels.
+for (const ratio of [1, 1.25, 1.5, 1.75, 2, 2.5, 3]) {
+    test.describe(`at ${ratio * 100} %`, () => {
+        test.use({viewport: {width: 401, height: 399}, deviceScaleFactor: ratio});
+
+        test('the screen shows the window\'s own device pixels one to one, its empty cells tile and grid alone', async ({page}) => {
+            await openGame(page);
+            const seen = await expectCrisp(page, (await look(page)).board);
+            expect(seen.ratio).toBe(ratio);
+            expect([seen.drawn.width, seen.drawn.height]).toEqual([devicePixel(Width, ratio), devicePixel(Height, ratio)]);
+        });
+    });
+}
+
 // Phones and tablets, upright and on their side: the window fills the
-// page's narrower side at one scale, drawn at the ratio whose pictures come
-// nearest to the device pixels they cover (the browser scales the canvas
-// smoothly onto them), and taps land on the cells they touch. Shown at 1.2,
-// 1.37, 2.4 and 3.6 device pixels a pixel: drawn a little finer, finer, a
-// little coarser, and at the finest there is.
-for (const {width, height, ratio, drawnAt} of [
-    {width: 360, height: 740, ratio: 1, drawnAt: 1.25},
-    {width: 360, height: 740, ratio: 3, drawnAt: 3},
-    {width: 412, height: 915, ratio: 1, drawnAt: 1.5},
-    {width: 412, height: 823, ratio: 1.75, drawnAt: 2},
-    {width: 412, height: 915, ratio: 3, drawnAt: 3},
+// page's narrower side at one scale, to a device pixel, drawn for the device
+// pixels it covers there, none scaled by the browser; and taps land on the
+// cells they touch. Shown at 1.2, 3.6, 2.4, 3.6 and 3.6 device pixels a
+// pixel, each drawn at that.
+for (const {width, height, ratio} of [
+    {width: 360, height: 740, ratio: 1},
+    {width: 360, height: 740, ratio: 3},
+    {width: 412, height: 823, ratio: 1.75},
+    {width: 412, height: 915, ratio: 2.625},
+    {width: 412, height: 915, ratio: 3},
 ]) {
     test.describe(`on a touch screen of ${width} × ${height} at ratio ${ratio}`, () => {
         test.use({viewport: {width, height}, deviceScaleFactor: ratio, hasTouch: true, isMobile: true});
 
-        test('the window fills the width, its pictures crisp, taps play, both ways up', async ({page}) => {
+        test('the window fills the width, crisp, taps play, both ways up', async ({page}) => {
             await openGame(page);
-            // The whole width, at one scale, no sideways scroll.
-            const fits = async (across, down) => {
+            // At one scale, to within a device pixel or two of rounding, no
+            // sideways scroll. The page is as wide and high as the device
+            // pixels the viewport has (Chromium rounds its viewport's to
+            // whole ones: 412 × 2.625 makes 1082).
+            const fits = async () => {
+                const [across, down] = await page.evaluate(() => {
+                    const whole = document.documentElement.getBoundingClientRect();
+                    return [whole.width, whole.height];
+                });
                 const size = await canvas(page).boundingBox();
                 const scale = Math.min(across / Width, (down - size.y) / Height);
-                expect(size.width).toBeCloseTo(Width * scale, 1);
-                expect(size.height).toBeCloseTo(Height * scale, 1);
+                expect(Math.abs(size.width - Width * scale)).toBeLessThan(2 / ratio);
+                expect(Math.abs(size.height - Height * scale)).toBeLessThan(2 / ratio);
                 expect(size.x).toBeGreaterThanOrEqual(0);
                 expect(size.x + size.width).toBeLessThanOrEqual(across + 0.01);
                 expect(size.y + size.height).toBeLessThanOrEqual(down + 0.01);
-                expect(await page.evaluate(() => document.scrollingElement.scrollWidth)).toBeLessThanOrEqual(across);
-                return size;
+                expect(await page.evaluate(() => document.scrollingElement.scrollWidth)).toBeLessThanOrEqual(Math.ceil(across));
+                return {...size, across, down};
             };
-            const upright = await fits(width, height);
-            expect(upright.width).toBeCloseTo(width, 1);
+            // All the device pixels of a side, but a fraction of the last.
+            const whole = (side) => Math.floor(side * ratio + 1e-6);
+            const upright = await fits();
             expect(upright.width / 10).toBeGreaterThanOrEqual(34);
-            // Drawn one to one in the pictures drawn for that ratio.
             const shown = await look(page);
-            expect(shown.ratio).toBe(drawnAt);
-            expect(await differingFromDrawn(page, shown.board, [])).toBe(0);
+            const seen = await expectCrisp(page, shown.board);
+            expect(seen.drawn.width).toBe(whole(upright.across));
 
             // Taps near a cell's corner select the ball there and send it
             // to the far cell tapped.
@@ -406,11 +447,14 @@ for (const {width, height, ratio, drawnAt} of [
             if (process.env.KUBRO_SCREENSHOT_WEB_PHONE && width === 360 && ratio === 1)
                 await page.screenshot({path: process.env.KUBRO_SCREENSHOT_WEB_PHONE});
 
-            // On its side the window fills the height, with the same game.
+            // On its side the window fills the height, with the same game,
+            // drawn again for its device pixels there.
             await page.setViewportSize({width: height, height: width});
-            await expect.poll(async () => (await canvas(page).boundingBox()).height).toBeCloseTo(width, 1);
-            await fits(height, width);
-            await expect.poll(async () => (await look(page)).board).toEqual(after);
+            await expect.poll(async () => (await canvas(page).boundingBox()).height).toBeCloseTo(width, 0);
+            const onItsSide = await fits();
+            await expect.poll(async () => (await look(page)).height).toBe(whole(onItsSide.down));
+            expect((await look(page)).board).toEqual(after);
+            await expectCrisp(page, after);
         });
     });
 }

@@ -70,11 +70,10 @@ EM_JS(void, vcl_close, (int window), {
     var canvas = Vcl.canvases.get(window);
     if (canvas)
         canvas.vclClose();
-    Vcl.canvases.delete(window);
 });
 
 EM_JS(void, vcl_show, (int window, int shown, const char* title), {
-    Vcl.canvases.get(window).hidden = !shown;
+    Vcl.showCanvas(window, shown);
     if (shown)
         document.title = UTF8ToString(title);
 });

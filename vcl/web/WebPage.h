@@ -35,7 +35,8 @@ void GiveWayIfLong();
 
 // The device pixels per pixel the windows are drawn at, as last followed:
 // the page's own, or, where the page shows its windows larger (a touch
-// screen), the ratio of pictures drawn for about as many device pixels.
+// screen), that times the scale they are shown at, as many device pixels as
+// they cover there.
 double DevicePixelRatio();
 // Takes the ratio the page calls for now and returns it; each canvas is then
 // sized for it. An event of kind Ratio says it has changed.

@@ -24,12 +24,12 @@ var Vcl = {
     // fill the room the page gives them; elsewhere at their own size, which
     // the browser's zoom changes as it does the rest of the page.
     coarse: matchMedia('(pointer: coarse)'),
-    scale: 1,
-    // The ratio the program draws at: as the page last fitted its windows,
-    // and again each time the program takes a Ratio event (followRatio).
+    // The device pixels per pixel the program draws at: as the page last
+    // fitted its windows, and again each time the program takes a Ratio
+    // event (followRatio).
     ratio: window.devicePixelRatio || 1,
-    // The ratios the board's pictures are drawn for, named by the build.
-    drawnRatios: [@KUBRO_DRAWN_RATIOS@],
+    // Watches the room the windows are shown in.
+    roomWatch: null,
 
     push: function(event) {
         var last = Vcl.queue[Vcl.queue.length - 1];
@@ -78,43 +78,37 @@ var Vcl = {
         }, {once: true});
     },
 
-    // The scale the windows are shown at: on a touch screen the largest at
-    // which the main window fits the room the page gives it, so that it
-    // fills the page's narrower side; 1 elsewhere.
-    scaleNow: function() {
-        var room = document.getElementById('windows');
-        var first = Vcl.canvases.values().next().value;
-        if (!Vcl.coarse.matches || !room || !first)
-            return 1;
-        return Math.min(room.clientWidth / first.vclWidth, room.clientHeight / first.vclHeight);
+    // The device pixel where a pixel's edge falls, rounded as the program
+    // rounds it (vcl/Platform.h).
+    devicePixel: function(x, ratio) {
+        return Math.floor(x * ratio + 0.5);
     },
 
-    // The device pixels per pixel the program draws at. At the windows' own
-    // size, the page's (the program draws for it, with pictures drawn for it
-    // or stretched pixel by pixel, as on the desktop). Shown larger, the
-    // ratio of the pictures drawn nearest to the device pixels they cover,
-    // nearest as a scale (the one above where two are as near): the browser
-    // then scales the whole canvas smoothly onto the device's pixels, where a
-    // picture stretched pixel by pixel to an odd ratio would have uneven
-    // pixels, and a canvas much finer than the screen would cost a phone
-    // memory and time for pixels it cannot show.
+    room: function() {
+        return document.getElementById('windows') || document.body;
+    },
+
+    // The device pixels per pixel the program draws at: the page's own at
+    // the windows' own size; on a touch screen the largest at which the main
+    // window's device pixels fit the room the page gives it, so that it
+    // fills the page's narrower side drawn for the device pixels it covers,
+    // none scaled by the browser.
     ratioNow: function() {
         var device = window.devicePixelRatio || 1;
-        if (Vcl.scale === 1)
+        var first = Vcl.canvases.values().next().value;
+        if (!Vcl.coarse.matches || !first)
             return device;
-        var shown = device * Vcl.scale;
-        var off = function(ratio) { return Math.abs(Math.log(ratio / shown)); };
-        return Vcl.drawnRatios.reduce(function(best, ratio) {
-            var nearer = off(best) - off(ratio);
-            return nearer > 1e-9 || (nearer > -1e-9 && ratio > best) ? ratio : best;
-        });
+        var room = Vcl.room().getBoundingClientRect();
+        // Whole device pixels, the last one's sliver of a rounding error
+        // counted in.
+        var across = Math.floor(room.width * device + 1e-3), down = Math.floor(room.height * device + 1e-3);
+        return Math.min(across / first.vclWidth, down / first.vclHeight);
     },
 
-    // Shows the windows at the scale the page's room calls for now, and asks
+    // Shows the windows at the size the page's room calls for now, and asks
     // the program to draw again when that changes the ratio it draws at.
     fit: function() {
-        Vcl.scale = Vcl.scaleNow();
-        Vcl.canvases.forEach(function(canvas) { Vcl.showAtScale(canvas); });
+        Vcl.placeAll(Vcl.ratioNow());
         if (!Vcl.Kind || Vcl.ratioNow() === Vcl.ratio)
             return;
         if (!Vcl.queue.some(function(event) { return event.kind === Vcl.Kind.Ratio; }))
@@ -122,12 +116,11 @@ var Vcl = {
     },
 
     // Takes the ratio the page calls for now, and shows the canvases at the
-    // scale it calls for; the program sizes each canvas for the ratio.
+    // size it calls for; the program sizes each canvas for the ratio.
     followRatio: function() {
         Vcl.images.clear();
-        Vcl.scale = Vcl.scaleNow();
         Vcl.ratio = Vcl.ratioNow();
-        Vcl.canvases.forEach(Vcl.showAtScale);
+        Vcl.placeAll(Vcl.ratio);
         return Vcl.ratio;
     },
 
@@ -139,9 +132,26 @@ var Vcl = {
         canvas.height = canvas.vclBack.height = height;
     },
 
-    showAtScale: function(canvas) {
-        canvas.style.width = canvas.vclWidth * Vcl.scale + 'px';
-        canvas.style.height = canvas.vclHeight * Vcl.scale + 'px';
+    // Each canvas covers the device pixels the program draws it in at that
+    // ratio, no more, no fewer, from a device pixel's edge, so that the
+    // browser puts its pixels on the screen's one to one, unscaled. Where
+    // the page would place one between two device pixels (in the middle of
+    // the room, at a fractional ratio), it is moved to the nearer edge.
+    placeAll: function(ratio) {
+        var device = window.devicePixelRatio || 1;
+        Vcl.canvases.forEach(function(canvas) {
+            canvas.style.width = Vcl.devicePixel(canvas.vclWidth, ratio) / device + 'px';
+            canvas.style.height = Vcl.devicePixel(canvas.vclHeight, ratio) / device + 'px';
+            canvas.style.left = canvas.style.top = '0';
+        });
+        Vcl.canvases.forEach(function(canvas) {
+            if (canvas.hidden)
+                return;
+            var box = canvas.getBoundingClientRect();
+            var left = box.left * device, top = box.top * device;
+            canvas.style.left = (Math.round(left) - left) / device + 'px';
+            canvas.style.top = (Math.round(top) - top) / device + 'px';
+        });
     },
 
     openCanvas: function(id, width, height, deviceWidth, deviceHeight, background) {
@@ -152,7 +162,8 @@ var Vcl = {
         canvas.vclHeight = height;
         canvas.width = canvas.vclBack.width = deviceWidth;
         canvas.height = canvas.vclBack.height = deviceHeight;
-        Vcl.showAtScale(canvas);
+        // Moved by placeAll, the rest of the page staying where it is.
+        canvas.style.position = 'relative';
         canvas.style.background = background;
         canvas.hidden = true;
         canvas.setAttribute('role', 'application');
@@ -187,22 +198,31 @@ var Vcl = {
         canvas.vclClose = function() {
             window.removeEventListener('mouseup', released);
             canvas.remove();
+            Vcl.canvases.delete(id);
+            Vcl.fit();
         };
         canvas.addEventListener('mousemove', function(event) {
             var p = at(event);
             Vcl.push({kind: Vcl.Kind.Move, window: id, x: p.x, y: p.y});
         });
         canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
-        (document.getElementById('windows') || document.body).appendChild(canvas);
+        Vcl.room().appendChild(canvas);
         Vcl.canvases.set(id, canvas);
         Vcl.fit();
     },
 
-    // Follows the page's ratio and room from now on.
+    showCanvas: function(id, shown) {
+        Vcl.canvases.get(id).hidden = !shown;
+        Vcl.fit();
+    },
+
+    // Follows the page's ratio and room from now on: the room changes its
+    // size as the page's does, and as what else the page shows moves it.
     start: function() {
         Vcl.followRatio();
         Vcl.watchRatio();
-        window.addEventListener('resize', Vcl.fit);
+        Vcl.roomWatch = new ResizeObserver(function() { Vcl.fit(); });
+        Vcl.roomWatch.observe(Vcl.room());
         Vcl.coarse.addEventListener('change', Vcl.fit);
     },
 

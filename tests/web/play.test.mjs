@@ -1,8 +1,8 @@
 // The page played from the player's side: what it shows at first, the frame,
 // the walk and the deal, the boxes, double-clicks and clicks during a walk,
-// a whole game to its loss, the exception box, 200 %, a zoom change, the
-// screen's pixels at each ratio, phones and tablets, the accessibility
-// checks and the page's policy. (The page
+// a whole game to its loss, a run of five to its removal, the exception box,
+// 200 %, a zoom change, the screen's pixels at each ratio, phones and
+// tablets, the accessibility checks and the page's policy. (The page
 // offline and across versions: versions.test.mjs.)
 import {expect} from '@playwright/test';
 
@@ -274,6 +274,67 @@ test('random moves until the loss box, then a new game', async ({page}) => {
     await select(page, next.from);
     await clickCell(page, next.to);
     await expect.poll(async () => countBalls((await look(page)).board)).toBe(6);
+});
+
+// The lines of five cells the board has: across, down and both diagonals.
+const fives = [];
+for (let r = 0; r < 10; ++r)
+    for (let c = 0; c < 10; ++c)
+        for (const [dr, dc] of [[0, 1], [1, 0], [1, 1], [1, -1]]) {
+            const cells = [0, 1, 2, 3, 4].map((k) => [r + k * dr, c + k * dc]);
+            if (cells.every(([y, x]) => y >= 0 && y < 10 && x >= 0 && x < 10))
+                fives.push(cells);
+        }
+
+// The most balls of one colour that a line of five holds with nothing else
+// in it, and the cells of the lines that hold five.
+function lineUp(board) {
+    let most = 0;
+    const full = new Set();
+    for (const cells of fives) {
+        const colours = new Set(cells.map(([r, c]) => board[r][c]).filter(Boolean));
+        if (colours.size > 1)
+            continue;
+        const held = cells.filter(([r, c]) => board[r][c]).length;
+        most = Math.max(most, held);
+        if (held === 5)
+            cells.forEach((cell) => full.add(cell.join()));
+    }
+    return {most, full: [...full].map((cell) => cell.split(',').map(Number))};
+}
+
+const moved = (board, move) => {
+    const after = board.map((row) => [...row]);
+    after[move.to[0]][move.to[1]] = board[move.from[0]][move.from[1]];
+    after[move.from[0]][move.from[1]] = 0;
+    return after;
+};
+
+test('a run of five of one colour vanishes: its balls go, one point each', async ({page}) => {
+    // The page's clock stands still, so that the game's generator, seeded
+    // from it, deals the same balls each run; each move lines up as many of
+    // one colour as it can, the shorter walk first.
+    await page.addInitScript(() => {
+        const now = Date.UTC(2026, 11, 15);
+        Date.now = () => now;
+    });
+    await openGame(page);
+    let board = (await look(page)).board;
+    for (let played = 0; played < 40; ++played) {
+        const [move] = moves(board).sort((a, b) => lineUp(moved(board, b)).most - lineUp(moved(board, a)).most
+            || a.path.length - b.path.length);
+        const run = lineUp(moved(board, move)).full;
+        board = await play(page, move);
+        expect(board, 'the game was lost before a run of five').not.toBeNull();
+        if (run.length === 0)
+            continue;
+        // Every ball of the run has gone, and the score counts each.
+        expect(run.length).toBeGreaterThanOrEqual(5);
+        expect(run.map(([r, c]) => board[r][c])).toEqual(run.map(() => 0));
+        expect((await look(page)).score).toBe(run.length);
+        return;
+    }
+    throw new Error(`no run of five in 40 moves, the last board\n${boardText(board)}`);
 });
 
 test('what escapes the main window shows in the stop box captioned with the program\'s name', async ({page}) => {

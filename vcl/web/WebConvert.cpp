@@ -1,7 +1,6 @@
 // Colours, icons and alignments for the page's script.
 #include "WebConvert.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace vcl::web {
@@ -18,8 +17,10 @@ const std::pair<platform::BoxIcon, const char*> IconNames[] = {
 
 std::string CssColour(platform::Colour colour)
 {
-    char css[8];
-    std::snprintf(css, sizeof css, "#%02X%02X%02X", colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string css = "#";
+    for (int shift : {0, 8, 16})
+        css += {Hex[colour >> (shift + 4) & 0xF], Hex[colour >> shift & 0xF]};
     return css;
 }
 

@@ -9,6 +9,16 @@
 # hand, breaks at other optimisation levels.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web)
+# The page's bytes on the wire, each setting kept for what it saves (gzip
+# -9, measured on Emscripten 3.1.6): optimised for size rather than speed
+# (-Oz, with the link), which the game's few milliseconds of work a turn do
+# not feel; the whole program optimised at its link (-flto, 8 KB), the test
+# programs too, whose links take some seconds more; the small allocator
+# (3 KB); and the browser's own UTF-8 decoder, which every engine has
+# (0.2 KB). The test programs link at a level of their own
+# (kubro_platform_test_program).
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto -sMALLOC=emmalloc -sTEXTDECODER=2)
 # A page's manifest asks for its icons at 192 and 512 as well.
 set(KUBRO_PLATFORM_ICON_SIDES 192 512)
 set(KUBRO_WEB_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/web)

@@ -11,7 +11,7 @@ import {
     countBalls, differingFromDrawn, engine, faceStatus, longMove, look, moves, openGame, play, pointOf, readBox, select,
     startWatching, stopWatching, test,
 } from './player.mjs';
-import {devicePixel, differing, gridOf, shownAndDrawn} from './shown.mjs';
+import {devicePixel, differing, gridOf, repeatedInBalls, shownAndDrawn} from './shown.mjs';
 
 const Navy = '0,0,128', Maroon = '128,0,0', MoneyGreen = '192,220,192';
 const AboutText = 'Игра Кубро\nСделали разработчики Кубро, 2026';
@@ -409,7 +409,8 @@ test.describe('zoomed', () => {
 // covers, from a device pixel's edge, so that the browser scales nothing
 // (no blend of two pixels, no line of two widths); and the program draws
 // its board for those device pixels, each empty cell its tile and grid
-// alone. Returns what was seen.
+// alone, each ball drawn for its own device pixels, not another size's
+// picture stretched. Returns what was seen.
 async function expectCrisp(page, board) {
     const seen = await shownAndDrawn(page);
     expect([seen.place.width, seen.place.height].map(Math.round)).toEqual([seen.drawn.width, seen.drawn.height]);
@@ -419,6 +420,7 @@ ${JSON.stringify(seen.place)}`).toBe(0);
     expect(grid.straight, `grid lines across ${grid.across}, down ${grid.down}`).toBe(true);
     expect(grid.widths, 'the grid lines\' widths').toHaveLength(1);
     expect(grid.impure, 'pixels of empty cells neither tile nor grid').toBe(0);
+    expect(repeatedInBalls(seen.drawn, grid, board), 'columns and rows of the balls repeated').toBe(0);
     return seen;
 }
 
@@ -428,7 +430,7 @@ for (const ratio of [1, 1.25, 1.5, 1.75, 2, 2.5, 3]) {
     test.describe(`at ${ratio * 100} %`, () => {
         test.use({viewport: {width: 401, height: 399}, deviceScaleFactor: ratio});
 
-        test('the screen shows the window\'s own device pixels one to one, its empty cells tile and grid alone', async ({page}) => {
+        test('the screen shows the window\'s own device pixels one to one, tiles and grid alone where no ball is, balls drawn for theirs', async ({page}) => {
             await openGame(page);
             const seen = await expectCrisp(page, (await look(page)).board);
             expect(seen.ratio).toBe(ratio);

@@ -116,3 +116,34 @@ export function gridOf(picture, board) {
     }
     return {straight, widths: [...widths].sort((a, b) => a - b), across, down, impure};
 }
+
+// How many neighbouring columns, and rows, through the middle of the
+// board's balls (from a quarter of a cell in to three quarters) are alike
+// pixel for pixel, as a picture stretched to another size repeats them; a
+// ball drawn for the device pixels it has shows none. Takes the grid as
+// gridOf gives it.
+export function repeatedInBalls(picture, grid, board) {
+    const [line] = grid.widths;
+    let repeated = 0;
+    for (let row = 0; row < 10; ++row)
+        for (let col = 0; col < 10; ++col) {
+            if (!board[row][col])
+                continue;
+            const left = grid.across[col], top = grid.down[row];
+            const right = col < 9 ? grid.across[col + 1] : picture.width;
+            const bottom = row < 9 ? grid.down[row + 1] : picture.height;
+            const middle = (from, to) => [Math.round(from + (to - from) / 4), Math.round(from + (to - from) * 3 / 4)];
+            const [x0, x1] = middle(left, right), [y0, y1] = middle(top, bottom);
+            const alike = (a, b, along, first, last) => {
+                for (let i = first; i < last; ++i)
+                    if (!same(along(a, i), along(b, i)))
+                        return false;
+                return true;
+            };
+            for (let x = x0; x < x1; ++x)
+                repeated += alike(x, x + 1, (at, y) => pixel(picture, at, y), top + line, bottom);
+            for (let y = y0; y < y1; ++y)
+                repeated += alike(y, y + 1, (at, x) => pixel(picture, x, at), left + line, right);
+        }
+    return repeated;
+}

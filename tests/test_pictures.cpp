@@ -92,6 +92,8 @@ TEST_F(PicturesTest, TheBallIsADiscFromColumnThreeToTwentySixAndRowThreeToTwenty
 
 TEST_F(PicturesTest, TheIconsAreTheBlueBallCutOutWithAlpha)
 {
+    if (!vcl::testing::KeepsIcons())
+        GTEST_SKIP() << vcl::testing::NoIcons;
     const Picture blue = PictureNumber(1);
     const struct {
         const char* resource;

@@ -35,6 +35,10 @@ std::chrono::milliseconds Clock();
 // tab ends the program with nothing of it run).
 bool HasCloseButton();
 
+// Whether the program's icons are there to read (ReadPicture): a page keeps
+// none, its icons being the page's own, its favicon and its manifest's.
+bool KeepsIcons();
+
 // Puts the window on a screen of another ratio of device pixels per pixel
 // (or gives its screen that ratio), as the player moving it there would, and
 // handles what that brings until the window has that ratio.

@@ -118,6 +118,11 @@ bool HasCloseButton()
     return platform::testing::HasCloseButton();
 }
 
+bool KeepsIcons()
+{
+    return platform::testing::KeepsIcons();
+}
+
 void MoveToScreenOfRatio(const TForm* form, double ratio)
 {
     platform::testing::MoveToScreenOfRatio(*form->Handle(), ratio);

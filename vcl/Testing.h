@@ -65,6 +65,9 @@ void DoubleClick(const TControl* control);
 void RequestClose(const TForm* form);
 bool HasCloseButton();
 inline constexpr const char* NoCloseButton = "the platform's windows have no close button";
+// Whether the program's icons are there to read: a page keeps none.
+bool KeepsIcons();
+inline constexpr const char* NoIcons = "the platform keeps none of the program's icons";
 // The form's window on a screen of another ratio of device pixels per
 // pixel, as the player moving it there would put it.
 void MoveToScreenOfRatio(const TForm* form, double ratio);

@@ -1,6 +1,7 @@
 // The platform as a program starts it and reads its resources: without a
-// display it says so in one line and gives none; pictures by name, with
-// their alpha, and none for a name that is not there; the program's name.
+// display it says so in one line and gives none; the icons by name, with
+// their alpha, where the platform keeps them, and none for a name that is
+// not there; the program's name.
 #include "Probe.h"
 
 #include <algorithm>
@@ -29,7 +30,10 @@ TEST(Pictures, APictureIsReadByItsNameWithItsAlphaAndAMissingOneIsEmpty)
     const struct {
         const char16_t* name;
         bool there;
-    } cases[] = {{u"FORM1ICON", true}, {u"MAINICON", true}, {u"NO_SUCH_PICTURE", false}, {u"", false}};
+    } cases[] = {{u"FORM1ICON", platform::testing::KeepsIcons()},
+                 {u"MAINICON", platform::testing::KeepsIcons()},
+                 {u"NO_SUCH_PICTURE", false},
+                 {u"", false}};
     for (const auto& c : cases) {
         const Text name = c.name;
         SCOPED_TRACE(std::string(name.begin(), name.end()));
@@ -40,6 +44,8 @@ TEST(Pictures, APictureIsReadByItsNameWithItsAlphaAndAMissingOneIsEmpty)
         }
     }
     // The icon is a ball of 30 x 30 on nothing, clear in its corners.
+    if (!platform::testing::KeepsIcons())
+        return;
     const platform::Pixels icon = Current().ReadPicture(u"MAINICON");
     ASSERT_FALSE(icon.Empty());
     EXPECT_EQ(icon.width, 30);

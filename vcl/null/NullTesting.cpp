@@ -66,6 +66,11 @@ bool HasCloseButton()
     return true;
 }
 
+bool KeepsIcons()
+{
+    return true;
+}
+
 void MoveToScreenOfRatio(Window& window, double ratio)
 {
     Native(window).MoveToRatio(ratio);

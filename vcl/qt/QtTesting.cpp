@@ -159,6 +159,11 @@ bool HasCloseButton()
     return true;
 }
 
+bool KeepsIcons()
+{
+    return true;
+}
+
 void QueueClick(Window& window, int x, int y)
 {
     // Queued as the toolkit queues the window system's input, for its loop.

@@ -1,7 +1,7 @@
 # Building on the web backend, a page built with Emscripten (the toolchain
 # and its environment are the "web" preset's): exceptions for the exception
-# box, Asyncify for the calls that block, the pictures built into the code,
-# the page's own files beside the program, and the tests run in a page of
+# box, Asyncify for the calls that block, none of the program's icons, the
+# page's own files beside the program, and the tests run in a page of
 # each of Debian's browser engines. Included by the top-level CMakeLists.txt.
 
 # Asyncify lets the pause, nested message handling and the box block as on
@@ -23,10 +23,11 @@ add_link_options(-Oz -flto -sMALLOC=emmalloc -sTEXTDECODER=2)
 set(KUBRO_PLATFORM_ICON_SIDES 192 512)
 set(KUBRO_WEB_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/web)
 
-# The library TARGET holds each of the FILES under the name at the same place
-# in NAMES, in its code (vcl/shared/EmbeddedPictures.h).
+# The program's pictures are its icons, and a page shows icons of its own,
+# its favicon and its manifest's (web/): the library TARGET holds none of
+# the FILES, which would only make the page's WebAssembly larger.
 function(kubro_embed_pictures target)
-    kubro_embed_pictures_in_code(${ARGV})
+    add_library(${target} INTERFACE)
 endfunction()
 
 # A program is its script and WebAssembly beside the page's files; the page

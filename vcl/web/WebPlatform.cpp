@@ -1,12 +1,11 @@
 // The web backend's platform: the page's queue, which its listeners fill and
 // the shared loop takes from, with the changes of the page's ratio; the box,
-// text metrics, the pictures and the program's name.
+// text metrics and the program's name.
 #include "WebPlatform.h"
 
 #include "WebConvert.h"
 #include "WebFonts.h"
 #include "WebPage.h"
-#include "WebPictures.h"
 #include "WebWindow.h"
 
 namespace vcl::web {
@@ -79,9 +78,11 @@ platform::TextSize WebPlatform::MeasureText(const platform::Text& text, const pl
     return web::MeasureText(text, font);
 }
 
-platform::Pixels WebPlatform::ReadPicture(const platform::Text& name)
+platform::Pixels WebPlatform::ReadPicture(const platform::Text&)
 {
-    return web::ReadPicture(name);
+    // The program's pictures are its icons, which a page keeps none of
+    // (vcl/web/Platform.cmake).
+    return {};
 }
 
 void WebPlatform::SetApplicationIcon(const platform::Text&)

@@ -127,6 +127,11 @@ bool HasCloseButton()
     return false;
 }
 
+bool KeepsIcons()
+{
+    return false;
+}
+
 void Press(Window& window, int x, int y)
 {
     Input(window, x, y, MouseDown);

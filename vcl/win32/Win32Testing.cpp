@@ -248,6 +248,11 @@ bool HasCloseButton()
     return true;
 }
 
+bool KeepsIcons()
+{
+    return true;
+}
+
 void QueueClick(Window& window, int x, int y)
 {
     // The press takes the pointer there: nothing is handled before it.

@@ -20,6 +20,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING)
+    # CPack would name this machine's architecture; the package's is the one
+    # of the multiarch triplet the toolchain builds for (arm64, armhf).
+    execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
+        OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
 # The fonts the window is drawn in: Andika stands in for Comic Sans MS,
 # DejaVu Sans for MS Sans Serif. The toolkit's Wayland platform, which the
 # toolkit loads rather than links: the game runs on it in a Wayland session

@@ -31,18 +31,45 @@ if [ "$check" = make ]; then
 fi
 deb=$(ls "$dir"/kubro_*.deb)
 
+# The Debian architecture of the packaged program, read from its ELF header
+# rather than asked of this machine, which may have built it for another.
+program_architecture() {
+    local header
+    header=$(readelf -h "$root/usr/games/kubro")
+    case $(sed -n 's/^ *Machine: *//p' <<<"$header") in
+        *X86-64) echo amd64 ;;
+        AArch64) echo arm64 ;;
+        ARM) if grep -q 'hard-float ABI' <<<"$header"; then echo armhf; else echo armel; fi ;;
+        *) echo "unknown" ;;
+    esac
+}
+
 # The packages of the libraries the program links directly, asked of dpkg
 # under both /lib and /usr/lib, whichever the files were registered under;
-# "none-holds:PATH" for a library no package holds.
+# "none-holds:NAME" for a library no package holds. Each is found where the
+# dynamic loader of the program's architecture looks first (its multiarch
+# folders, after the local ones), read off the file rather than run by ldd,
+# which cannot load a program of another architecture.
 library_packages() {
-    local program=$root/usr/games/kubro soname path
+    local program=$root/usr/games/kubro soname folder found triplet
     local -a paths=()
+    triplet=$(dpkg-architecture -a "$(program_architecture)" -q DEB_HOST_MULTIARCH 2>/dev/null)
     for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        # The dynamic loader has no "=>"; it comes with the C library.
-        path=$(ldd "$program" | awk -v so="$soname" '$1 == so && $2 == "=>" { print $3 }')
-        [ -n "$path" ] && paths+=("${path#/usr}")
+        found=
+        for folder in "/usr/local/lib/$triplet" /usr/local/lib "/lib/$triplet" "/usr/lib/$triplet"; do
+            if [ -e "$folder/$soname" ]; then
+                found=$folder/$soname
+                break
+            fi
+        done
+        if [ -z "$found" ]; then
+            echo "none-holds:$soname"
+            continue
+        fi
+        paths+=("${found#/usr}")
     done
-    local held
+    [ ${#paths[@]} -gt 0 ] || return 0
+    local held path
     held=$(dpkg-query -S "${paths[@]}" "${paths[@]/#//usr}" 2>/dev/null || true)
     for path in "${paths[@]}"; do
         awk -v p="$path" '$2 == p || $2 == "/usr" p { sub(/:.*/, "", $1); print $1; found = 1; exit }
@@ -64,7 +91,7 @@ control)
     expect() { [ "$(field "$1")" = "$2" ] || fail "$1 is \"$(field "$1")\", not \"$2\""; }
     expect Package kubro
     expect Version "$3"
-    expect Architecture "$(dpkg --print-architecture)"
+    expect Architecture "$(program_architecture)"
     expect Section games
     expect Priority optional
     address='^[^<]+ <[^@>]+@[^>]+>$'

@@ -1,8 +1,8 @@
 # The Debian packages the project needs, sourced by the set-up commands.
 # To build and run the game, on X11 or Wayland (the toolkit's Wayland
 # platform, and Wayland's client library to look at the session):
-GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev libfontconfig-dev libgl-dev
-    fonts-sil-andika fonts-dejavu-core)
+GAME_LIBRARIES=(qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev libfontconfig-dev libgl-dev)
+GAME_PACKAGES=(cmake make g++ pkg-config "${GAME_LIBRARIES[@]}" fonts-sil-andika fonts-dejavu-core)
 # To build and run the layer's and the rules' tests on the null backend
 # alone (the unit preset; Qt's painter draws the pictures there too, and
 # clang-format checks the sources' layout there):
@@ -14,8 +14,17 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # checks among them (weston and XWayland make the end-to-end tests' Wayland
 # desktop; ccache keeps the compiled objects between runs; clang-format
 # checks the sources' layout; patch applies the seam's mutants):
-TEST_PACKAGES=(ccache clang-format patch libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev libxcomposite-dev xvfb openbox weston xwayland
+TEST_LIBRARIES=(libgtest-dev libbenchmark-dev libx11-dev libxtst-dev libxfixes-dev libxcomposite-dev)
+TEST_PACKAGES=(ccache clang-format patch "${TEST_LIBRARIES[@]}" xvfb openbox weston xwayland
     "${PACKAGE_PACKAGES[@]}" lintian desktop-file-utils appstream)
+# In addition, to build the game for ARM Linux, 64-bit (arm64) and 32-bit
+# (armhf), through Debian's multiarch: the cross-compilers, and the
+# libraries above of that architecture (NAME:ARCH, which
+# tools/install-packages tells dpkg of first) beside this machine's.
+ARM64_PACKAGES=(crossbuild-essential-arm64 "${PACKAGE_PACKAGES[@]}" "${GAME_LIBRARIES[@]/%/:arm64}")
+ARMHF_PACKAGES=(crossbuild-essential-armhf "${PACKAGE_PACKAGES[@]}" "${GAME_LIBRARIES[@]/%/:armhf}")
+# In addition, to build and run their tests and benchmarks under qemu-user:
+ARM_TEST_PACKAGES=(qemu-user-static "${TEST_LIBRARIES[@]/%/:arm64}" "${TEST_LIBRARIES[@]/%/:armhf}")
 # In addition, to build the game and its tests for Windows:
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest)
 # In addition, to run those tests under Wine:

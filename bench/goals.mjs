@@ -22,14 +22,16 @@ const none = (figure) => figure === 0;
 // Win32 one, of the game's size and colour, empty and with one line of text.
 // A window that shows text pays for the system's fonts, so the one with text
 // is the floor the goals hold the game to; the empty one shows that price.
-const desktop = (platform, toolkit, timeGoal, memoryGoal) => [
-    ...[['Start-up to first paint', 'ms', 'first-paint-ms', timeGoal],
+const startup = (platform, toolkit, timeGoal, memoryGoal) =>
+    [['Start-up to first paint', 'ms', 'first-paint-ms', timeGoal],
         ['Peak resident memory', 'MiB', 'peak-memory-mib', memoryGoal]].flatMap(([measure, unit, figure, goal]) => [
         {measure, unit, value: `${platform}.startup.kubro.${figure}`, of: `${platform}.startup.runs`,
             floor: {value: `${platform}.startup.text.${figure}`, name: `${toolkit} window with one line of text`}, goal},
         {measure, unit, value: `${platform}.startup.kubro.${figure}`, of: `${platform}.startup.runs`,
             floor: {value: `${platform}.startup.empty.${figure}`, name: `empty ${toolkit} window`}},
-    ]),
+    ]);
+const desktop = (platform, toolkit, timeGoal, memoryGoal) => [
+    ...startup(platform, toolkit, timeGoal, memoryGoal),
     {measure: 'CPU while idle', unit: 'ticks', value: `${platform}.idle.ticks`, over: `${platform}.idle.seconds`,
         goal: {text: '0', met: none}},
 ];
@@ -91,6 +93,11 @@ export const tables = [
             buffers(200),
         ],
     },
+    // Under an emulator only the ratios tell: the game's start and memory
+    // against the same windows built for arm64, on the same emulator, whose
+    // own memory each process holds too. No goal: an emulator's ratios are
+    // not a Raspberry Pi's.
+    {name: 'Linux on arm64, under qemu-user', software: 'arm64', rows: startup('linux-aarch64', 'Qt')},
     {
         name: 'Windows, under Wine', software: 'wine',
         rows: [

@@ -16,7 +16,9 @@
 //
 // It reports; it never fails on a time. Beside what it prints for a reader,
 // each figure comes on a line "result KEY VALUE" for tools/run-benchmarks,
-// KEY beginning with linux. or wine.; bench/goals.mjs names the keys.
+// KEY beginning with linux., wine., or for a build cross-compiled for ARM
+// Linux and run under qemu-user its processor's, linux-aarch64. or
+// linux-arm.; bench/goals.mjs names the keys.
 #include "Player.h"
 #include "XSession.h"
 
@@ -68,7 +70,7 @@ struct Program {
 // The platform's part of a result's key.
 std::string Platform(const Program& program)
 {
-    return program.wine ? "wine" : "linux";
+    return program.wine ? "wine" : KUBRO_RESULTS_PLATFORM;
 }
 
 // Wine for the Windows build's programs on the bench's own X server: its

@@ -132,11 +132,30 @@ var Vcl = {
         canvas.height = canvas.vclBack.height = height;
     },
 
+    // The distance in CSS pixels between two neighbouring places that lie
+    // on a device pixel's edge at the device ratio and that a browser can
+    // lay out exactly: browsers place boxes in whole units of 1/64 of a CSS
+    // pixel (WebKit, Chromium) or 1/60 (Firefox), so at a ratio of 3, say,
+    // where an edge lies every third of a CSS pixel, only the whole CSS
+    // pixels are both. For a ratio of a/b in lowest terms that is b over the
+    // largest power of two dividing a, at most 64: 1 at 3, 1/2 at 2, 4 at
+    // 1.25 and 1.75.
+    edgeStep: function(device) {
+        var b = 1;
+        while (b < 64 && Math.abs(device * b - Math.round(device * b)) > 1e-6)
+            ++b;
+        var a = Math.round(device * b), two = 1;
+        while (two < 64 && a % (2 * two) === 0)
+            two *= 2;
+        return b / two;
+    },
+
     // Each canvas covers the device pixels the program draws it in at that
     // ratio, no more, no fewer, from a device pixel's edge, so that the
     // browser puts its pixels on the screen's one to one, unscaled. Where
-    // the page would place one between two device pixels (in the middle of
-    // the room, at a fractional ratio), it is moved to the nearer edge.
+    // the page would place one elsewhere (in the middle of the room, at a
+    // ratio that is not whole), it is moved to the nearest place on an edge
+    // that the browser can lay it out at (edgeStep).
     placeAll: function(ratio) {
         var device = window.devicePixelRatio || 1;
         Vcl.canvases.forEach(function(canvas) {
@@ -144,13 +163,13 @@ var Vcl = {
             canvas.style.height = Vcl.devicePixel(canvas.vclHeight, ratio) / device + 'px';
             canvas.style.left = canvas.style.top = '0';
         });
+        var step = Vcl.edgeStep(device);
         Vcl.canvases.forEach(function(canvas) {
             if (canvas.hidden)
                 return;
             var box = canvas.getBoundingClientRect();
-            var left = box.left * device, top = box.top * device;
-            canvas.style.left = (Math.round(left) - left) / device + 'px';
-            canvas.style.top = (Math.round(top) - top) / device + 'px';
+            canvas.style.left = Math.round(box.left / step) * step - box.left + 'px';
+            canvas.style.top = Math.round(box.top / step) * step - box.top + 'px';
         });
     },
 

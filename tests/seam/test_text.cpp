@@ -15,7 +15,10 @@ using platform::Current;
 using platform::FontSpec;
 using platform::TextSize;
 
-// The header's family: on every platform there is it or its stand-in.
+// The header's family: on every platform there is it or its stand-in. The
+// page's stand-in holds the characters the header shows and no others, so
+// what is measured in it is drawn in digits, which a score shows whatever
+// the captions are; the other letters a page draws in another face.
 const Text Family = u"Comic Sans MS";
 
 FontSpec Font(int height)
@@ -25,7 +28,7 @@ FontSpec Font(int height)
 
 TEST(Text, AFontsHeightIsItsCharactersWhenNegativeItsLineWhenPositiveAndTheDefaultWhenNought)
 {
-    const Text text = u"Очки: 120";
+    const Text text = u"0123456789";
     const TextSize line16 = Current().MeasureText(text, Font(16));
     const TextSize em16 = Current().MeasureText(text, Font(-16));
     const TextSize em13 = Current().MeasureText(text, Font(-13));
@@ -120,10 +123,12 @@ TEST_F(TextTest, CharactersOfANegativeHeightAreThatHighAndThoseOfAPositiveFitThe
 {
     Show();
     const Area box{4, 4, 116, 76};
+    // A one stands on the baseline and reaches the capitals' height, flat at
+    // both ends.
     const int capital16 =
-        Drawn(box, u"H", Font(-16), Align::Left).bounds.bottom - Drawn(box, u"H", Font(-16), Align::Left).bounds.top;
-    const Ink line16 = Drawn(box, u"H", Font(16), Align::Left);
-    const Ink em13 = Drawn(box, u"H", Font(-13), Align::Left);
+        Drawn(box, u"1", Font(-16), Align::Left).bounds.bottom - Drawn(box, u"1", Font(-16), Align::Left).bounds.top;
+    const Ink line16 = Drawn(box, u"1", Font(16), Align::Left);
+    const Ink em13 = Drawn(box, u"1", Font(-13), Align::Left);
     EXPECT_LE(em13.bounds.bottom - em13.bounds.top, 13) << "a capital taller than the characters' height";
     EXPECT_GE(em13.bounds.bottom - em13.bounds.top, 6) << "a capital far smaller than the characters' height";
     EXPECT_LT(line16.bounds.bottom - line16.bounds.top, capital16) << "a line of 16 holds characters of 16";

@@ -8,9 +8,10 @@ import {expect} from '@playwright/test';
 
 import {
     CellSide, Header, Height, QuestionMark, Width, axeViolations, box, boardText, canvas, cannotHere, clickAt, clickCell,
-    countBalls, differingFromDrawn, engine, faceStatus, longMove, look, moves, openGame, play, pointOf, readBox, select,
-    startWatching, stopWatching, test,
+    countBalls, differingFromDrawn, engine, faceBytes, faceStatus, facts, longMove, look, moves, openGame, play, pointOf,
+    readBox, select, startWatching, stopWatching, test,
 } from './player.mjs';
+import {characters} from './face.mjs';
 import {devicePixel, differing, gridOf, repeatedInBalls, shownAndDrawn} from './shown.mjs';
 
 const Navy = '0,0,128', Maroon = '128,0,0', MoneyGreen = '192,220,192';
@@ -64,6 +65,19 @@ test('the first deal under the header, in a page titled Кубро, the header i
     } finally {
         await elsewhere.close();
     }
+});
+
+// The face holds only what the header can show: a character of it that the
+// face lacks would come out in another face, in a page alone.
+test('every character the header draws in its face is one the face has, every digit of a score too', async ({page}) => {
+    await openGame(page);
+    const held = characters(await faceBytes(page));
+    const shown = await look(page);
+    const inFace = shown.lettered.filter(({font}) => font.replace(/["']/g, '').includes(facts.headerFace));
+    expect(inFace.map(({text}) => text)).toContain(String(shown.score));
+    for (const {text} of inFace)
+        expect([...text].filter((character) => !held.has(character)), `not in the face, of "${text}"`).toEqual([]);
+    expect([...'0123456789'].filter((digit) => !held.has(digit)), 'digits not in the face').toEqual([]);
 });
 
 test('only the question mark shows the hand and the hint', async ({page}) => {

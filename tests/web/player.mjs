@@ -34,7 +34,7 @@ export const canvas = (page) => page.locator('#windows canvas');
 
 // What the window shows now: the board (0 empty, 1 to 5 a ball's colour),
 // the framed cells, the device pixels per pixel, the header's colours and
-// the score's pixels. Runs in the page, with the facts of the board and the
+// pixels, the score, and the texts with the font each was drawn in. Runs in the page, with the facts of the board and the
 // codes' colours as kubroBoard (see readerScript).
 export function readWindow() {
     const {facts, codeColours} = window.kubroBoard;
@@ -88,20 +88,21 @@ export function readWindow() {
                 headerHash = Math.imul(headerHash ^ data[i + k], 16777619) >>> 0;
         }
     // The score: the one number among the texts the window shows.
-    const texts = Object.values(shown.kubroTexts || {});
+    const lettered = Object.values(shown.kubroTexts || {});
+    const texts = lettered.map(({text}) => text);
     const score = Number(texts.find((text) => /^[0-9]+$/.test(text)));
-    return {board, frames, ratio, header, headerHash, score, texts, width: shown.width, height: shown.height};
+    return {board, frames, ratio, header, headerHash, score, texts, lettered, width: shown.width, height: shown.height};
 }
 
-// The texts each canvas shows, by where they were drawn, kept on the canvas
-// as kubroTexts. A window is drawn out of sight and put on its canvas whole;
+// The texts each canvas shows, by where they were drawn, with the font they
+// were drawn in, kept on the canvas as kubroTexts. A window is drawn out of sight and put on its canvas whole;
 // the texts of a drawing count once it is put on the canvas.
 function watchTexts() {
     const drawn = new WeakMap();
     const fillText = CanvasRenderingContext2D.prototype.fillText;
     CanvasRenderingContext2D.prototype.fillText = function(text, x, y, ...rest) {
         const pending = drawn.get(this.canvas) || {};
-        pending[`${Math.round(x)},${Math.round(y)}`] = String(text);
+        pending[`${Math.round(x)},${Math.round(y)}`] = {text: String(text), font: this.font};
         drawn.set(this.canvas, pending);
         return fillText.call(this, text, x, y, ...rest);
     };
@@ -429,6 +430,12 @@ export async function axeViolations(page) {
     const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
     return page.evaluate(`(() => { ${axe}; return axe.run(document).then((results) => results.violations); })()`);
 }
+
+// The bytes of the header's face, as the page fetches it.
+export const faceBytes = async (page) => Uint8Array.from(await page.evaluate(async () => {
+    const named = document.querySelector('script[data-face]').dataset.face;
+    return [...new Uint8Array(await (await fetch(named)).arrayBuffer())];
+}));
 
 // The state of the page's header face, as the page's fonts tell it.
 export const faceStatus = (page) => page.evaluate(

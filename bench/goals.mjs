@@ -18,6 +18,18 @@ const full = (score) => ({text: `${score}`, met: (figure) => figure === score});
 const within = (middle, by) => ({text: `${middle} ± ${by}`, met: (figure) => Math.abs(figure - middle) <= by});
 const none = (figure) => figure === 0;
 
+// A row for each file of the page's site the run measured (web.file.WHEN.NAME,
+// by its name without its content's hash): those a first visit fetches, then
+// the installed app's icons. One row stands for them when the run measured
+// none, so that a table is not written without them.
+const siteFiles = (figures) => {
+    const rows = ['play', 'install'].flatMap((when) => [...figures.keys()]
+        .filter((key) => key.startsWith(`web.file.${when}.`)).sort()
+        .map((key) => ({measure: `${key.slice(`web.file.${when}.`.length)}${when === 'install' ? ', when installed' : ''}`,
+            unit: 'bytes', value: key})));
+    return rows.length ? rows : [{measure: 'Each file of the site', unit: 'bytes', value: 'web.file.play.*'}];
+};
+
 // The floors of the desktop builds: a window of the toolkit's, or a plain
 // Win32 one, of the game's size and colour, empty and with one line of text.
 // A window that shows text pays for the system's fonts, so the one with text
@@ -107,13 +119,14 @@ export const tables = [
     },
     {
         name: 'The page, as served', software: 'web',
-        rows: [
+        rows: (figures) => [
             {measure: 'Bytes on the wire to play (gzip where it helps)', unit: 'bytes', value: 'web.bytes.play',
-                goal: atMost(200e3, '≤ 200 KB')},
+                goal: atMost(85e3, '≤ 85,000')},
             {measure: 'Bytes on the wire with the icons of an installed app', unit: 'bytes',
                 value: 'web.bytes.installed'},
             {measure: 'The WebAssembly on the wire', unit: 'bytes', value: 'web.bytes.wasm'},
             {measure: 'The WebAssembly before gzip', unit: 'bytes', value: 'web.bytes.wasm-uncompressed'},
+            ...siteFiles(figures),
         ],
     },
     {

@@ -89,7 +89,7 @@ for (const table of tables) {
     text.push(`### ${table.name}`, '',
         `${figures.get(`software.${table.software}`)}; ${machine}.`, '',
         '| Measure | Game | Floor | Ratio | Goal | Met |', '|---|---|---|---|---|---|');
-    for (const each of table.rows)
+    for (const each of typeof table.rows === 'function' ? table.rows(figures) : table.rows)
         text.push(`| ${row(each).join(' | ')} |`);
     text.push('');
 }

@@ -71,6 +71,8 @@ try {
         const when = file.startsWith('icon-') ? 'install' : 'play';
         totals[when] += bytes;
         console.log(`  ${file}: ${bytes}${when === 'install' ? ' (when installed)' : ''}`);
+        // By the file's name without its content's hash, which each build changes.
+        result(`file.${when}.${file.replace(/\.[0-9a-f]{12}\./, '.')}`, bytes);
         if (file.endsWith('.wasm')) {
             result('bytes.wasm', bytes);
             result('bytes.wasm-uncompressed', statSync(`${build}/site/${file}`).size);

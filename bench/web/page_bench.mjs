@@ -172,7 +172,10 @@ try {
         await contexts.pop().close();
 
     // The walk's step: a watcher between the page's tasks notes when the
-    // ball shows on the next cell of its route.
+    // ball shows on the next cell of its route, looking a millisecond after
+    // its last look: looking between every two tasks had WebKitGTK's web
+    // process read the canvas so often that it crashed itself (an assertion
+    // of libwebkit2gtk's) in most runs.
     const steps = [];
     for (let walk = 0; walk < Number(walks); ++walk) {
         const context = await browser.newContext({viewport: {width: 480, height: 480}});
@@ -210,7 +213,7 @@ try {
                     }
                 }
                 if (last < path.length - 1)
-                    channel.port2.postMessage(0);
+                    setTimeout(() => channel.port2.postMessage(0), 1);
             };
             channel.port2.postMessage(0);
         }, {path: move.path, colour: codeColours[colour]});

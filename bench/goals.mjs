@@ -61,10 +61,10 @@ const buffers = (ratio) => ({
 // with the game's flags, and the walk's step.
 const page = (engine) => [
     {measure: 'First paint after a reload', unit: 'ms', value: `web.${engine}.first-paint.game-ms`,
-        of: `web.${engine}.reloads`, ofWhat: 'reloads',
+        of: `web.${engine}.reloads`, ofWhat: 'reloads', average: 'mean',
         floor: {value: `web.${engine}.first-paint.empty-ms`, name: 'empty canvas page'}, goal: atMost(1.10, '≤ 1.10')},
     {measure: 'Window first shown painted after a reload', unit: 'ms', value: `web.${engine}.window-shown.game-ms`,
-        of: `web.${engine}.reloads`, ofWhat: 'reloads',
+        of: `web.${engine}.reloads`, ofWhat: 'reloads', average: 'mean',
         floor: {value: `web.${engine}.window-shown.empty-ms`, name: 'empty canvas page'}},
     {measure: 'Walk step', unit: 'ms', digits: 2, value: `web.${engine}.walk.step-median-ms`,
         of: `web.${engine}.walk.steps`, ofWhat: 'steps', goal: within(50, 2)},
@@ -134,7 +134,7 @@ export const tables = [
         rows: [
             ...page('chromium'),
             {measure: 'First paint after a reload, its service worker kept out', unit: 'ms',
-                value: 'web.chromium.first-paint.unkept-ms', of: 'web.chromium.reloads', ofWhat: 'reloads',
+                value: 'web.chromium.first-paint.unkept-ms', of: 'web.chromium.reloads', ofWhat: 'reloads', average: 'mean',
                 floor: {value: 'web.chromium.first-paint.empty-ms', name: 'empty canvas page'}},
             {measure: 'Main-thread script while idle', unit: 'ms', value: 'web.chromium.idle.script-ms',
                 over: 'web.chromium.idle.seconds', goal: {text: '0', met: none}},

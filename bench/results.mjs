@@ -58,11 +58,11 @@ function shown(value, unit, key, digitsOfRow) {
     return {text: unit ? `${text} ${unit}` : text, number};
 }
 
-function row({measure, unit, digits, value, floor, goal, of, ofWhat = 'runs', over}) {
+function row({measure, unit, digits, value, floor, goal, of, ofWhat = 'runs', average = 'median', over}) {
     const game = shown(figure(value), unit, value, digits);
     let name = measure;
     if (of)
-        name += `, median of ${figure(of)} ${ofWhat}`;
+        name += `, ${average} of ${figure(of)} ${ofWhat}`;
     if (over)
         name += `, over ${figure(over)} s`;
     const cells = [name, game.text, '—', '—'];

@@ -139,10 +139,15 @@ try {
             windows[name].push(shown.at);
         }
     result(`${engine}.reloads`, reloads);
+    // The mean of the reloads, not their median: the engines tell these times
+    // in steps of a few milliseconds, a tenth of what they are, so the
+    // median of two pages jumps a whole step between runs where their means
+    // stay put.
+    const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
     for (const [what, key, times] of [['first paint', 'first-paint', paints], ['window first shown', 'window-shown', windows]]) {
-        const game = median(times.game), empty = median(times.empty);
-        const unkept = pages.unkept && median(times.unkept);
-        console.log(`${what} after a reload (median of ${reloads}): game ${game.toFixed(1)} ms, ` +
+        const game = mean(times.game), empty = mean(times.empty);
+        const unkept = pages.unkept && mean(times.unkept);
+        console.log(`${what} after a reload (mean of ${reloads}): game ${game.toFixed(1)} ms, ` +
             (unkept ? `game without its service worker ${unkept.toFixed(1)} ms, ` : '') +
             `empty canvas page ${empty.toFixed(1)} ms; ratio ${(game / empty).toFixed(2)}` +
             (unkept ? `, without its service worker ${(unkept / empty).toFixed(2)}` : ''));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,7 +25,7 @@ std::string MakeRuntimeDirectory()
     // Wayland's sockets live in a folder only its user may enter.
     std::string pattern = ::testing::TempDir() + "kubro-weston-XXXXXX";
     if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a runtime folder");
+        throw std::runtime_error("cannot make a runtime folder " + pattern + ": " + std::strerror(errno));
     return pattern;
 }
 
